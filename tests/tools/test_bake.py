@@ -5,6 +5,7 @@ import struct
 import sys
 import tempfile
 import unittest
+from array import array
 from pathlib import Path
 from unittest import mock
 
@@ -12,14 +13,18 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "bake"))
 
 import bake
 import plan
-from job import BakeError
-from steps import copies, packed_texts, pictures
+from job import BakeError, run_program
+from steps import copies, noises, packed_texts, pictures, tunes
 
-STEPS = [copies, packed_texts, pictures]
+STEPS = [copies, noises, packed_texts, pictures, tunes]
 
 
 def svg(attributes: str, body: str = "") -> str:
     return f'<svg xmlns="http://www.w3.org/2000/svg" {attributes}>{body}</svg>'
+
+
+def loop(bars: str) -> str:
+    return f"X:1\nT:loop\n%%bake loop\nM:2/4\nL:1/4\nQ:1/4=120\nK:C\n{bars}\n"
 
 
 class BakeTest(unittest.TestCase):
@@ -72,6 +77,25 @@ class BakeTest(unittest.TestCase):
             data = (self.out / "c.txt").read_text(encoding="utf-8").strip().encode("utf-16-le")
             self.assertEqual(json.loads(data[1 if data[0] == 1 else 2 :]), value)
 
+    def samples(self, sound: str) -> array:
+        ogg = self.out / f"Sound/{sound}.ogg"
+        return array("f", run_program("sox", ogg, "-c", "1", "-t", "f32", "-"))
+
+    def test_loop_ends_on_its_bar_line_and_rings_into_its_start(self) -> None:
+        self.bake({"a.abc": loop("z2 | z c |")})
+        samples = self.samples("loop")
+        self.assertEqual(len(samples), 2 * 44100)
+        self.assertGreater(max(samples[:200]), max(samples[-200:]) / 2)
+
+    def test_noises_are_level_matched_and_repeatable(self) -> None:
+        book = "[soft]\n0 | -20 | synth 0.3 pinknoise\n[loud]\n0 | 0 | synth 0.3 pinknoise\n"
+        self.bake({"a.sox": book})
+        self.assertAlmostEqual(max(self.samples("soft")), max(self.samples("loud")), delta=0.03)
+        first = (self.out / "Sound/loud.ogg").read_bytes()
+        (self.out / "Sound/loud.ogg").unlink()
+        self.assertEqual(self.bake({}), 1)
+        self.assertEqual((self.out / "Sound/loud.ogg").read_bytes(), first)
+
     def test_faulty_sources_are_named(self) -> None:
         size = 'width="4" height="4"'
         self.bake({"taken.txt": ""})
@@ -83,11 +107,14 @@ class BakeTest(unittest.TestCase):
             ("a.svg", svg(size, '<rect fill="url(#gone)"/>'), "#gone"),
             ("a.svg", svg(size + ' data-slice="3 0 3 0"'), "overlap"),
             ("a.svg", svg(""), "width"),
+            ("a.abc", loop("c2 | c3 | c2 |"), "Bar 1"),
+            ("a.abc", loop("V:1\nc2 | c2 |\nV:2\nC2 |"), "one length"),
+            ("a.sox", "[a]\nsynth 1 sine 440", "a layer is"),
             ("a.bmp", "", "no step"),
             ("taken.packed.json", "{}", "also made by taken.txt"),
         ]:
             with self.subTest(complaint):
-                with self.assertRaisesRegex(BakeError, f"^{name}: .*{complaint}"):
+                with self.assertRaisesRegex(BakeError, f"^{name}[:,] .*{complaint}"):
                     self.bake({name: text})
             (self.content / name).unlink()
 

@@ -73,8 +73,10 @@ def job_for(source: Source, bake: Callable[[Source, Output], Facts | None]) -> J
     return Job(source.name, lambda output: bake(source, output), [source.path])
 
 
-def run_program(*command: str | Path, stdin: bytes = b"", cwd: Path | None = None) -> bytes:
-    """Runs a program and returns what it printed."""
+def run_program(
+    *command: str | Path, stdin: bytes = b"", cwd: Path | None = None, with_errors: bool = False
+) -> bytes:
+    """Runs a program and returns what it printed, on request with its standard error."""
     try:
         result = subprocess.run(command, input=stdin, cwd=cwd, capture_output=True, check=False)
     except FileNotFoundError as error:
@@ -82,4 +84,4 @@ def run_program(*command: str | Path, stdin: bytes = b"", cwd: Path | None = Non
     if result.returncode != 0:
         complaint = (result.stderr or result.stdout).decode(errors="replace").strip()
         raise BakeError(f"{command[0]} failed: " + complaint.partition("\n")[0])
-    return result.stdout
+    return result.stdout + result.stderr if with_errors else result.stdout

@@ -32,7 +32,7 @@ def tunes_of(book: Source) -> Iterator[tuple[str, str]]:
         if not title.startswith("T:"):
             raise BakeError(f"{book.name}: each X: line needs the sound's name in a T: line next")
         name = title[2:].strip()
-        start = f"X:1\n{header.strip()}\n"
+        start = re.sub(r"\n+", "\n", f"X:1\n{header}\n")  # A blank line would end the tune.
         series = directive(body, "series")
         if series is None:
             yield name, f"{start}{body}\n"

@@ -1,0 +1,26 @@
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+glob_sources(driver_sources tests/driver)
+list(FILTER driver_sources EXCLUDE REGEX "/main\\.cpp$|_test\\.cpp$")
+add_library(driver OBJECT ${driver_sources})
+target_include_directories(driver PUBLIC tests)
+target_link_libraries(driver PUBLIC game engine)
+target_precompile_headers(driver REUSE_FROM game)
+
+add_game_executable(brisvane-drive tests/driver/main.cpp)
+target_link_libraries(brisvane-drive PRIVATE driver)
+
+glob_sources(test_sources tests)
+list(REMOVE_ITEM test_sources ${driver_sources})
+list(FILTER test_sources EXCLUDE REGEX "/tests/driver/main\\.cpp$|/tests/host/jni/")
+add_game_executable(brisvane-tests ${test_sources})
+target_link_libraries(brisvane-tests PRIVATE driver GTest::gmock GTest::gtest_main)
+target_precompile_headers(brisvane-tests PRIVATE <gmock/gmock.h> <frame/prelude.h>)
+gtest_discover_tests(brisvane-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                     PROPERTIES TIMEOUT 900)
+
+glob_sources(benchmark_sources benchmarks)
+add_game_executable(brisvane-bench EXCLUDE_FROM_ALL ${benchmark_sources})
+target_link_libraries(brisvane-bench PRIVATE driver benchmark::benchmark_main)

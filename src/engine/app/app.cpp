@@ -1,0 +1,52 @@
+#include "engine/app/app.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/main_queue.h"
+#include "engine/core/run_state.h"
+#include "engine/input/input.h"
+#include "engine/scene/stage.h"
+
+namespace engine {
+namespace {
+
+struct State {
+  bool paused = false;
+  bool quitting = false;
+};
+RunState<State> state;
+
+}  // namespace
+
+void App::Step(float seconds, const Action& draw) {
+  Clock::BeginFrame(seconds);
+  Stage::ChangeSceneIfAsked();
+  MainQueue::Deliver();
+  Input::Process();
+  Stage::StartComponents();
+  Stage::RunFixedSteps();
+  Stage::UpdateComponents();
+  Routines::ResumeDue();
+  // Also without drawing, so that a run does not depend on whether anyone watches it.
+  draw ? draw() : Stage::Root().Layout();
+  Routines::ResumeEndOfFrame();
+  Stage::FinishDestruction();
+}
+
+void App::StepPaused() { MainQueue::Deliver(); }
+
+void App::SetPaused(bool paused) {
+  if (std::exchange(state->paused, paused) == paused) return;
+  Stage::AnnouncePause(paused);
+}
+
+bool App::IsPaused() { return state->paused; }
+void App::Quit() { state->quitting = true; }
+bool App::IsQuitting() { return state->quitting; }
+
+void App::EndRun() {
+  Stage::Root().DestroyChildren();
+  Stage::FinishDestruction();
+  RunStateBase::ResetAll();
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/graphics/picture.h"
+
+#include "engine/core/content.h"
+#include "engine/core/log.h"
+#include "engine/core/run_state.h"
+
+namespace engine {
+namespace {
+
+RunState<std::map<std::string, PictureRef, std::less<>>> loaded;
+
+uint64_t NextStamp() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
+// Path to [width, height, left, top, right, bottom], written by the bake.
+const std::map<std::string, Json, std::less<>>& Index() {
+  static const auto index = [] {
+    const Json tree = Content::Tree("pictures");
+    return std::map<std::string, Json, std::less<>>(tree.Members().begin(), tree.Members().end());
+  }();
+  return index;
+}
+
+}  // namespace
+
+Picture::Picture() : stamp(NextStamp()) {}
+
+PictureRef Picture::TryLoad(std::string_view path) {
+  if (const auto found = loaded->find(path); found != loaded->end()) return found->second;
+  const auto entry = Index().find(path);
+  if (entry == Index().end()) return nullptr;
+  const Json& numbers = entry->second;
+  const PictureRef picture(new Picture());
+  picture->name = path;
+  picture->size = ReadVec2(numbers);
+  picture->slices = {numbers.At(2).AsFloat(), numbers.At(3).AsFloat(), numbers.At(4).AsFloat(),
+                     numbers.At(5).AsFloat()};
+  return loaded->emplace(path, picture).first->second;
+}
+
+PictureRef Picture::Load(std::string_view path) {
+  PictureRef picture = TryLoad(path);
+  if (!picture) Log::Error("Missing picture {}", path);
+  return picture;
+}
+
+PictureRef Picture::FromBitmap(Bitmap bitmap, std::string name) {
+  const PictureRef picture(new Picture());
+  picture->name = std::move(name);
+  picture->size = Vec2(bitmap.width, bitmap.height);
+  picture->pixels = std::move(bitmap);
+  return picture;
+}
+
+PictureRef Picture::Decode(std::string_view bytes, std::string name) {
+  auto bitmap = Bitmap::Decode(bytes);
+  return bitmap ? FromBitmap(std::move(*bitmap), std::move(name)) : nullptr;
+}
+
+void Picture::ReleaseUnused() {
+  std::erase_if(*loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+Bitmap& Picture::EditPixels() {
+  stamp = NextStamp();
+  return pixels;
+}
+
+Bitmap Picture::ReadPixels() const {
+  if (!IsFromContent()) return pixels;
+  auto bitmap = Bitmap::Read(Content::FilePath(name + ".png"));
+  if (!bitmap) Log::Error("Unreadable picture {}", name);
+  return std::move(bitmap).value_or(Bitmap::Filled(1, 1));
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/graphics/renderer.h"
+
+#include "engine/graphics/sdl_handles.h"
+
+namespace engine {
+namespace {
+
+struct CachedTexture {
+  std::weak_ptr<const Picture> picture;
+  uint64_t stamp = 0;
+  SdlTexture texture;
+};
+
+Bitmap PixelsFor(const Picture& picture, int halvings) {
+  constexpr float kWidthTolerance = 0.9f;
+  Bitmap bitmap = picture.ReadPixels();
+  if (!picture.IsFromContent()) return bitmap;
+  const float wantedWidth = picture.Size().x / static_cast<float>(1 << halvings);
+  while (bitmap.width > 1 && static_cast<float>(bitmap.width) / 2 >= wantedWidth * kWidthTolerance) {
+    bitmap = bitmap.Halved();
+  }
+  bitmap.BleedEdges();
+  return bitmap;
+}
+
+SDL_Rect WholePixels(const Rect& rect) {
+  const glm::ivec2 low(glm::round(rect.min)), high(glm::round(rect.max));
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
+struct Renderer::State {
+  SDL_Renderer* target;
+  bool isSoftware;
+  std::map<std::pair<const Picture*, int>, CachedTexture> textures;
+  std::vector<DrawList::Vertex> snapped;
+
+  SDL_Texture* TextureOf(const DrawList::Batch& batch) {
+    if (!batch.picture) return nullptr;
+    CachedTexture& cached = textures[{batch.picture, batch.halvings}];
+    if (cached.stamp != batch.stamp) {
+      const Bitmap bitmap = PixelsFor(*batch.picture, batch.halvings);
+      cached = {batch.picture->weak_from_this(), batch.stamp,
+                SdlTexture(SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
+                                             bitmap.height))};
+      SDL_UpdateTexture(cached.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Rgba));
+      SDL_SetTextureScaleMode(cached.texture.get(), SDL_ScaleModeLinear);
+    }
+    return cached.texture.get();
+  }
+
+  // The software renderer truncates sizes and places apart, which would open seams between slices.
+  const std::vector<DrawList::Vertex>& VerticesOf(const DrawList& list) {
+    if (!isSoftware) return list.vertices;
+    snapped = list.vertices;
+    for (auto& vertex : snapped) vertex.position = glm::round(vertex.position);
+    return snapped;
+  }
+
+  void Draw(const DrawList::Batch& batch, const DrawList::Vertex& first) {
+    const SDL_Rect clip = WholePixels(batch.clip);
+    if (SDL_RectEmpty(&clip)) return;
+    SDL_RenderSetClipRect(target, &clip);
+    SDL_Texture* texture = TextureOf(batch);
+    const SDL_BlendMode mode = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(target, mode);
+    static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
+    SDL_RenderGeometry(target, texture, reinterpret_cast<const SDL_Vertex*>(&first), batch.vertexCount, nullptr, 0);
+  }
+};
+
+Renderer::Renderer(SDL_Renderer* target) {
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(target, &info);
+  state.reset(new State{target, (info.flags & SDL_RENDERER_SOFTWARE) != 0});
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const DrawList& list) {
+  std::erase_if(state->textures, [](const auto& entry) { return entry.second.picture.expired(); });
+  SDL_RenderSetClipRect(state->target, nullptr);
+  SDL_SetRenderDrawColor(state->target, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(state->target);
+  const auto& vertices = state->VerticesOf(list);
+  for (const DrawList::Batch& batch : list.batches) {
+    if (batch.vertexCount > 0) state->Draw(batch, vertices[batch.firstVertex]);
+  }
+  SDL_RenderFlush(state->target);
+}
+
+size_t Renderer::TextureCount() const { return state->textures.size(); }
+
+}  // namespace engine

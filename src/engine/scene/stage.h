@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace engine {
+
+// The tree of everything that lives. The root covers the canvas; its children are the scene, the
+// dialogs over it and the objects that are kept across scenes.
+class Stage {
+ public:
+  static Node& Root();
+
+  // At the start of the next frame, destroys every child of the root that is not kept, and then
+  // makes the template "Scenes/<name>".
+  static void LoadScene(std::string name);
+  static const std::string& SceneName();
+
+  // The steps of a frame, for App.
+  static void ChangeSceneIfAsked();
+  static void StartComponents();
+  static void RunFixedSteps();
+  static void UpdateComponents();
+  static void FinishDestruction();
+  static void AnnouncePause(bool paused);
+
+ private:
+  friend class Node;
+  static void DestroyLater(Node& node);
+  static void CollectRunning(const Node& node, std::vector<Component*>& found);
+  template <class Visit>
+  static void ForEachRunning(Visit visit);
+};
+
+}  // namespace engine

@@ -28,7 +28,8 @@ struct VideoSystem {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Left to itself, SDL falls back to drivers that show nothing.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
-    const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+    const bool hasDisplay =
+        SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
     if (!hasDisplay || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       throw std::runtime_error("there is no display to open a window on");
     }
@@ -39,7 +40,8 @@ struct VideoSystem {
 Vec2 SizeForDisplay() {
   SDL_Rect display{0, 0, 0, static_cast<int>(Screen::kDesignSize.y / 2)};
   SDL_GetDisplayUsableBounds(0, &display);
-  return Screen::kDesignSize * (static_cast<float>(display.h) * kShareOfDisplayHeight / Screen::kDesignSize.y);
+  return Screen::kDesignSize *
+         (static_cast<float>(display.h) * kShareOfDisplayHeight / Screen::kDesignSize.y);
 }
 
 void HandleKey(const SDL_KeyboardEvent& key) {
@@ -93,7 +95,8 @@ struct Window::State {
       case SDL_MOUSEWHEEL: Input::TurnWheel(event.wheel.preciseY); break;
       case SDL_MOUSEMOTION: Input::Move(Vec2(event.motion.x, event.motion.y) * pixelsPerPoint); break;
       case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) Input::Press(Vec2(event.button.x, event.button.y) * pixelsPerPoint);
+        if (event.button.button == SDL_BUTTON_LEFT)
+          Input::Press(Vec2(event.button.x, event.button.y) * pixelsPerPoint);
         break;
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) Input::Release();
@@ -112,12 +115,15 @@ struct Window::State {
   }
 };
 
-Window::Window(const std::string& title, std::string_view iconPicture, Vec2 size) : state(std::make_unique<State>()) {
+Window::Window(const std::string& title, std::string_view iconPicture, Vec2 size)
+    : state(std::make_unique<State>()) {
   const glm::ivec2 points(size == Vec2(0) ? SizeForDisplay() : size);
-  state->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x,
-                                       points.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (state->window) state->target.reset(SDL_CreateRenderer(state->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-  if (!state->target) throw std::runtime_error(fmt::format("the window cannot be opened ({})", SDL_GetError()));
+  state->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       points.x, points.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (state->window)
+    state->target.reset(SDL_CreateRenderer(state->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  if (!state->target)
+    throw std::runtime_error(fmt::format("the window cannot be opened ({})", SDL_GetError()));
   SDL_SetWindowMinimumSize(state->window.get(), kSmallestSize.x, kSmallestSize.y);
   if (const PictureRef icon = Picture::Load(iconPicture)) {
     SDL_SetWindowIcon(state->window.get(), SurfaceOver(icon->ReadPixels()).get());
@@ -136,7 +142,8 @@ void Window::Run() {
     for (SDL_Event event; SDL_PollEvent(&event);) state->Handle(event);
     const auto now = SteadyClock::now();
     const float seconds = FloatSeconds(now - std::exchange(lastFrame, now)).count();
-    App::IsPaused() ? App::StepPaused() : App::Step(std::min(seconds, kLongestFrame), [this] { state->Draw(); });
+    App::IsPaused() ? App::StepPaused()
+                    : App::Step(std::min(seconds, kLongestFrame), [this] { state->Draw(); });
     due = std::max(due + frameTime, now);
     std::this_thread::sleep_until(due);
   }

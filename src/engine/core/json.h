@@ -78,7 +78,8 @@ class Json {
   const Json* Lookup(std::string_view key) const;
   std::optional<double> Number() const;
 
-  std::variant<std::monostate, bool, int64_t, double, std::string, std::vector<Json>, std::vector<Member>> value;
+  std::variant<std::monostate, bool, int64_t, double, std::string, std::vector<Json>, std::vector<Member>>
+      value;
 };
 
 }  // namespace engine

@@ -19,7 +19,8 @@ class TreeBuilder final : public Library::json_sax_t {
   bool boolean(bool flag) override { return Put(flag); }
   bool number_integer(int64_t number) override { return Put(number); }
   bool number_unsigned(uint64_t number) override {
-    return std::in_range<int64_t>(number) ? Put(static_cast<int64_t>(number)) : Put(static_cast<double>(number));
+    return std::in_range<int64_t>(number) ? Put(static_cast<int64_t>(number))
+                                          : Put(static_cast<double>(number));
   }
   bool number_float(double number, const std::string&) override { return Put(number); }
   bool string(std::string& text) override { return Put(std::move(text)); }

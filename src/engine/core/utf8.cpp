@@ -25,7 +25,8 @@ std::u32string DecodeUtf8(std::string_view text) {
     for (; tail < ones - 1 && at < text.size() && (text[at] & 0xc0) == kTailMark; ++tail) {
       letter = letter << kBitsPerTailByte | (text[at++] & kTailMask);
     }
-    const bool sound = ones == 0 || (ones > 1 && tail == ones - 1 && tail == TailLength(letter) && letter <= kLastLetter);
+    const bool sound =
+        ones == 0 || (ones > 1 && tail == ones - 1 && tail == TailLength(letter) && letter <= kLastLetter);
     letters += sound ? letter : kReplacement;
   }
   return letters;
@@ -37,7 +38,8 @@ std::string EncodeUtf8(std::u32string_view letters) {
   for (const char32_t letter : letters) {
     int tail = TailLength(letter);
     text += static_cast<char>(kLeadMarks[tail] | letter >> (tail * kBitsPerTailByte));
-    while (tail-- > 0) text += static_cast<char>(kTailMark | (letter >> (tail * kBitsPerTailByte) & kTailMask));
+    while (tail-- > 0)
+      text += static_cast<char>(kTailMark | (letter >> (tail * kBitsPerTailByte) & kTailMask));
   }
   return text;
 }

@@ -11,7 +11,8 @@ constexpr uint32_t kLongestSide = 4096;
 
 uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
   uint32_t number = 0;
-  for (size_t i = at; i < at + count && i < bytes.size(); ++i) number = number << 8 | static_cast<uint8_t>(bytes[i]);
+  for (size_t i = at; i < at + count && i < bytes.size(); ++i)
+    number = number << 8 | static_cast<uint8_t>(bytes[i]);
   return number;
 }
 
@@ -64,12 +65,17 @@ Bitmap Bitmap::Filled(int width, int height, Rgba color) {
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   const auto side = LongestSide(bytes);
   if (!side || *side > kLongestSide) return std::nullopt;
-  return FromSurface(SdlSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)));
+  return FromSurface(
+      SdlSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)));
 }
 
-std::optional<Bitmap> Bitmap::Read(const std::string& file) { return FromSurface(SdlSurface(IMG_Load(file.c_str()))); }
+std::optional<Bitmap> Bitmap::Read(const std::string& file) {
+  return FromSurface(SdlSurface(IMG_Load(file.c_str())));
+}
 
-bool Bitmap::WritePng(const std::string& file) const { return IMG_SavePNG(SurfaceOver(*this).get(), file.c_str()) == 0; }
+bool Bitmap::WritePng(const std::string& file) const {
+  return IMG_SavePNG(SurfaceOver(*this).get(), file.c_str()) == 0;
+}
 
 Bitmap Bitmap::Halved() const {
   Bitmap half = Filled((width + 1) / 2, (height + 1) / 2);

@@ -15,12 +15,15 @@ Painter::Painter(DrawList& target, const Affine& localToPixel, const Rect& nodeR
                  Color nodeTint)
     : list(target), toPixel(localToPixel), rect(nodeRect), clip(clipPixels), tint(nodeTint) {}
 
-float Painter::PixelsPerUnit() const { return std::max(glm::length(toPixel.xAxis), glm::length(toPixel.yAxis)); }
+float Painter::PixelsPerUnit() const {
+  return std::max(glm::length(toPixel.xAxis), glm::length(toPixel.yAxis));
+}
 
 void Painter::Use(const Picture* picture, float scale, Blend blend) {
   DrawList::Batch next{picture, picture ? picture->Stamp() : 0, 0, blend, clip};
   if (picture && picture->IsFromContent()) {
-    for (float shown = PixelsPerUnit() * scale; shown * 2 <= kAllowedStretch && next.halvings < kMostHalvings; shown *= 2) {
+    for (float shown = PixelsPerUnit() * scale; shown * 2 <= kAllowedStretch && next.halvings < kMostHalvings;
+         shown *= 2) {
       ++next.halvings;
     }
   }

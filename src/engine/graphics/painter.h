@@ -16,7 +16,8 @@ class Painter {
   };
   static constexpr Rect kWholePicture{{0, 0}, {1, 1}};
 
-  Painter(DrawList& target, const Affine& localToPixel, const Rect& nodeRect, const Rect& clipPixels, Color tint);
+  Painter(DrawList& target, const Affine& localToPixel, const Rect& nodeRect, const Rect& clipPixels,
+          Color tint);
 
   const Rect& NodeRect() const { return rect; }
   float PixelsPerUnit() const;

@@ -42,8 +42,8 @@ struct Renderer::State {
     if (cached.stamp != batch.stamp) {
       const Bitmap bitmap = PixelsFor(*batch.picture, batch.halvings);
       cached = {batch.picture->weak_from_this(), batch.stamp,
-                SdlTexture(SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
-                                             bitmap.height))};
+                SdlTexture(SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             bitmap.width, bitmap.height))};
       SDL_UpdateTexture(cached.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Rgba));
       SDL_SetTextureScaleMode(cached.texture.get(), SDL_ScaleModeLinear);
     }
@@ -66,7 +66,8 @@ struct Renderer::State {
     const SDL_BlendMode mode = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(target, mode);
     static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
-    SDL_RenderGeometry(target, texture, reinterpret_cast<const SDL_Vertex*>(&first), batch.vertexCount, nullptr, 0);
+    SDL_RenderGeometry(target, texture, reinterpret_cast<const SDL_Vertex*>(&first), batch.vertexCount,
+                       nullptr, 0);
   }
 };
 

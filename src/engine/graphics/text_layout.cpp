@@ -34,7 +34,8 @@ std::vector<StyledLetter> ReadColorTags(std::string_view text) {
   return letters;
 }
 
-TextLayout TextLayout::Of(const std::vector<StyledLetter>& letters, Font& font, float tracking, float maxWidth) {
+TextLayout TextLayout::Of(const std::vector<StyledLetter>& letters, Font& font, float tracking,
+                          float maxWidth) {
   TextLayout layout;
   for (size_t i = 0; i < letters.size(); ++i) {
     const char32_t next = i + 1 < letters.size() && letters[i + 1].letter > ' ' ? letters[i + 1].letter : 0;

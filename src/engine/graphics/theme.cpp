@@ -13,7 +13,8 @@ const Json& Section(std::string_view name) { return Content::CachedTree("theme")
 Color Theme::GetColor(std::string_view text) {
   const size_t colon = text.find(':');
   const std::string_view name = text.substr(0, colon);
-  const auto color = Color::FromHex(name.starts_with('#') ? std::string(name) : Section("colors")[name].AsString());
+  const auto color =
+      Color::FromHex(name.starts_with('#') ? std::string(name) : Section("colors")[name].AsString());
   if (!color) Log::Error("theme: no colour \"{}\"", text);
   const Color known = color.value_or(kWhite);
   return colon == std::string_view::npos ? known : known.WithAlpha(Json(text.substr(colon + 1)).AsFloat(1));
@@ -33,6 +34,8 @@ int Theme::LayerIndex(std::string_view name) {
   return 0;
 }
 
-Color ReadColor(const Json& json, Color fallback) { return json.IsString() ? Theme::GetColor(json.AsString()) : fallback; }
+Color ReadColor(const Json& json, Color fallback) {
+  return json.IsString() ? Theme::GetColor(json.AsString()) : fallback;
+}
 
 }  // namespace engine

@@ -62,7 +62,9 @@ void Input::Move(Vec2 pixel) { state->queue.push_back({Event::Kind::Move, pixel}
 void Input::Release() { state->queue.push_back({Event::Kind::Release}); }
 void Input::TurnWheel(float notches) { state->queue.push_back({Event::Kind::Wheel, {0, notches}}); }
 void Input::PressBack() { state->queue.push_back({Event::Kind::Back}); }
-void Input::Type(std::string_view text) { state->queue.push_back({Event::Kind::Text, {}, std::string(text)}); }
+void Input::Type(std::string_view text) {
+  state->queue.push_back({Event::Kind::Text, {}, std::string(text)});
+}
 
 void Input::Process() {
   FrameState& frame = state->frame = {};

@@ -74,7 +74,8 @@ void PointerRouter::Move(Vec2 to) {
   }
   Locate(to);
   Hover(pointer.hit.Get());
-  if (!dragging && dragTarget && glm::distance(pointer.position, pointer.pressPosition) > kDragThreshold) BeginDrag();
+  if (!dragging && dragTarget && glm::distance(pointer.position, pointer.pressPosition) > kDragThreshold)
+    BeginDrag();
   if (dragging) Send(dragTarget, &DragListener::Dragged, pointer);
 }
 

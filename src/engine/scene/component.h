@@ -91,6 +91,6 @@ class ComponentTypes {
 
 // In a component's .cpp file: lets templates name it, as `Type` or as `name`.
 #define REGISTER_COMPONENT(Type) REGISTER_COMPONENT_AS(Type, #Type)
-#define REGISTER_COMPONENT_AS(Type, name)                                      \
-  static const bool kRegistered##Type = ::engine::ComponentTypes::Register(    \
+#define REGISTER_COMPONENT_AS(Type, name)                                   \
+  static const bool kRegistered##Type = ::engine::ComponentTypes::Register( \
       name, []() -> std::unique_ptr<::engine::Component> { return std::make_unique<Type>(); })

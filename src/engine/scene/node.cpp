@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 
 std::string ReadableName(const std::type_info& type) {
-  const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                    std::free);
+  const std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
   return name ? name.get() : type.name();
 }
 
@@ -79,7 +79,8 @@ int Node::SiblingIndex() const {
 void Node::SetSiblingIndex(int index) {
   std::unique_ptr<Node> self = Detach();
   auto& siblings = parent->children;
-  siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+  siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())),
+                  std::move(self));
 }
 
 void Node::BringToFront() { SetSiblingIndex(static_cast<int>(parent->children.size())); }
@@ -149,6 +150,8 @@ void Node::CollectComponents(std::vector<Component*>& found) const {
   for (const auto& child : children) child->CollectComponents(found);
 }
 
-void Node::SetLayer(std::string_view layerName, int order) { sorting = {Theme::LayerIndex(layerName), order}; }
+void Node::SetLayer(std::string_view layerName, int order) {
+  sorting = {Theme::LayerIndex(layerName), order};
+}
 
 }  // namespace engine

@@ -151,8 +151,12 @@ class Node final : public Mortal {
 
   Rect ParentRect() const { return parent ? parent->LocalRect() : Rect(); }
   Rect RectOfSize(Vec2 size) const { return {-size * pivot, size * (1.f - pivot)}; }
-  Vec2 SizeIn(const Rect& parentRect) const { return parentRect.Size() * (anchorHigh - anchorLow) + extraSize; }
-  Vec2 AnchorIn(const Rect& parentRect) const { return parentRect.At(anchorLow + (anchorHigh - anchorLow) * pivot); }
+  Vec2 SizeIn(const Rect& parentRect) const {
+    return parentRect.Size() * (anchorHigh - anchorLow) + extraSize;
+  }
+  Vec2 AnchorIn(const Rect& parentRect) const {
+    return parentRect.At(anchorLow + (anchorHigh - anchorLow) * pivot);
+  }
   Affine ToParent(const Rect& parentRect) const;
 
   std::string name;

@@ -41,7 +41,8 @@ void RoutineHandle::Stop() {
 
 RoutineHandle Routines::Start(Component& host, Routine routine, std::shared_ptr<void> keepAlive) {
   if (!host.GetNode().IsActiveInTree()) return {};
-  const std::shared_ptr<RunningRoutine> running(new RunningRoutine{std::move(keepAlive), std::move(routine), host});
+  const std::shared_ptr<RunningRoutine> running(
+      new RunningRoutine{std::move(keepAlive), std::move(routine), host});
   routines->push_back(running);
   Resume(*running);
   RoutineHandle handle;

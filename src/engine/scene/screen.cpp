@@ -16,7 +16,8 @@ RunState<Window> window;
 
 float PixelsPerUnit() {
   const Vec2 size = Screen::Viewport().Size();
-  return size.x / size.y > Screen::kTabletRatio ? size.y / Screen::kDesignSize.y : size.x / Screen::kDesignSize.x;
+  return size.x / size.y > Screen::kTabletRatio ? size.y / Screen::kDesignSize.y
+                                                : size.x / Screen::kDesignSize.x;
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ void StageView::Paint(DrawList& list) const {
 Node* StageView::HitTest(Vec2 pixel) const {
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     if (!entry->node->takesTaps || entry->ignoresTaps || !entry->clip.Contains(pixel)) continue;
-    if (entry->rect.Grown(entry->node->tapMargin).Contains(entry->toPixel.Inverse().Apply(pixel))) return entry->node;
+    if (entry->rect.Grown(entry->node->tapMargin).Contains(entry->toPixel.Inverse().Apply(pixel)))
+      return entry->node;
   }
   return nullptr;
 }

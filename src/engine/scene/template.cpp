@@ -11,14 +11,12 @@ struct NamedAnchor {
 };
 
 constexpr NamedAnchor kAnchors[] = {
-    {"center", {.5f, .5f}, {.5f, .5f}}, {"fill", {0, 0}, {1, 1}},
-    {"top", {.5f, 1}, {.5f, 1}},        {"bottom", {.5f, 0}, {.5f, 0}},
-    {"left", {0, .5f}, {0, .5f}},       {"right", {1, .5f}, {1, .5f}},
-    {"top-left", {0, 1}, {0, 1}},       {"top-right", {1, 1}, {1, 1}},
-    {"bottom-left", {0, 0}, {0, 0}},    {"bottom-right", {1, 0}, {1, 0}},
-    {"fill-top", {0, 1}, {1, 1}},       {"fill-bottom", {0, 0}, {1, 0}},
-    {"fill-left", {0, 0}, {0, 1}},      {"fill-right", {1, 0}, {1, 1}},
-    {"fill-x", {0, .5f}, {1, .5f}},     {"fill-y", {.5f, 0}, {.5f, 1}},
+    {"center", {.5f, .5f}, {.5f, .5f}}, {"fill", {0, 0}, {1, 1}},       {"top", {.5f, 1}, {.5f, 1}},
+    {"bottom", {.5f, 0}, {.5f, 0}},     {"left", {0, .5f}, {0, .5f}},   {"right", {1, .5f}, {1, .5f}},
+    {"top-left", {0, 1}, {0, 1}},       {"top-right", {1, 1}, {1, 1}},  {"bottom-left", {0, 0}, {0, 0}},
+    {"bottom-right", {1, 0}, {1, 0}},   {"fill-top", {0, 1}, {1, 1}},   {"fill-bottom", {0, 0}, {1, 0}},
+    {"fill-left", {0, 0}, {0, 1}},      {"fill-right", {1, 0}, {1, 1}}, {"fill-x", {0, .5f}, {1, .5f}},
+    {"fill-y", {.5f, 0}, {.5f, 1}},
 };
 
 constexpr std::string_view kNodeKeys[] = {
@@ -46,7 +44,8 @@ class TemplateBuilder {
     Place(node, tree);
     Dress(node, tree);
     for (const auto& [key, settings] : tree.Members()) AddComponent(node, key, settings);
-    for (const Json& child : tree["children"].Items()) Build(node.AddChild(child["name"].AsString("Node")), child);
+    for (const Json& child : tree["children"].Items())
+      Build(node.AddChild(child["name"].AsString("Node")), child);
     for (const auto& component : node.components) childrenFirst.push_back(component.get());
   }
 

@@ -18,7 +18,8 @@ Json SubstituteText(std::string text, const Json& parameters) {
     const std::string mark = "{" + name + "}";
     if (text == mark) return value;
     const std::string replacement = value.AsString();
-    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + replacement.size())) {
+    for (size_t at = text.find(mark); at != std::string::npos;
+         at = text.find(mark, at + replacement.size())) {
       text.replace(at, mark.size(), replacement);
     }
   }

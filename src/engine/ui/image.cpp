@@ -75,7 +75,9 @@ Rect Image::FilledPart(const Rect& rect) const {
 void Image::DrawPart(Painter& painter, const Rect& where, const Rect& uv) const {
   const Rect shown = where.Intersection(FilledPart(painter.NodeRect()));
   if (shown.IsEmpty()) return;
-  const auto uvAt = [&](Vec2 point) { return glm::clamp(uv.At((point - where.min) / where.Size()), 0.f, 1.f); };
+  const auto uvAt = [&](Vec2 point) {
+    return glm::clamp(uv.At((point - where.min) / where.Size()), 0.f, 1.f);
+  };
   painter.Quad(shown, color, {uvAt(shown.min), uvAt(shown.max)});
 }
 

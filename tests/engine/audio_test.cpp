@@ -19,7 +19,8 @@ using testing::FloatNear;
 
 class ListedStream : public SampleStream {
  public:
-  ListedStream(std::vector<float> values, Action onRead) : values(std::move(values)), onRead(std::move(onRead)) {}
+  ListedStream(std::vector<float> values, Action onRead)
+      : values(std::move(values)), onRead(std::move(onRead)) {}
 
   size_t Read(std::span<StereoSample> samples) override {
     RunOnce(onRead);

@@ -1,5 +1,6 @@
 #include "engine/app/app.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/main_queue.h"
 #include "engine/core/run_state.h"
@@ -36,6 +37,7 @@ void App::StepPaused() { MainQueue::Deliver(); }
 
 void App::SetPaused(bool paused) {
   if (std::exchange(state->paused, paused) == paused) return;
+  Audio::SetSuspended(paused);
   Stage::AnnouncePause(paused);
 }
 

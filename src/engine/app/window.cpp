@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/app/app.h"
+#include "engine/audio/audio.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sdl_handles.h"
@@ -130,6 +131,7 @@ Window::Window(const std::string& title, std::string_view iconPicture, Vec2 size
   }
   state->renderer.emplace(state->target.get());
   state->Measure();
+  Audio::Open();
 }
 
 Window::~Window() = default;

@@ -16,8 +16,12 @@ constexpr Uint16 kBlockSamples = 1024;
 class Device {
  public:
   explicit Device(Mixer& mixer) : initialized(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    const SDL_AudioSpec format{.freq = kSampleRate, .format = AUDIO_F32SYS, .channels = 2,
-                               .samples = kBlockSamples, .callback = Feed, .userdata = &mixer};
+    const SDL_AudioSpec format{.freq = kSampleRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = kBlockSamples,
+                               .callback = Feed,
+                               .userdata = &mixer};
     if (initialized) id = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
   }
   Device(const Device&) = delete;

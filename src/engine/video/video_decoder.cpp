@@ -43,11 +43,12 @@ struct VideoDecoder::Reader {
   bool Convert(const AVFrame* source, Bitmap& picture) {
     if (!source) return false;
     const Ffmpeg& ffmpeg = Ffmpeg::Get();
-    scaler.reset(ffmpeg.sws_getCachedContext(scaler.release(), source->width, source->height,
-                                             static_cast<AVPixelFormat>(source->format), picture.width,
-                                             picture.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    scaler.reset(ffmpeg.sws_getCachedContext(
+        scaler.release(), source->width, source->height, static_cast<AVPixelFormat>(source->format),
+        picture.width, picture.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler) return false;
-    ffmpeg.sws_scale(scaler.get(), source->data, source->linesize, 0, source->height, rgba->data, rgba->linesize);
+    ffmpeg.sws_scale(scaler.get(), source->data, source->linesize, 0, source->height, rgba->data,
+                     rgba->linesize);
     for (int y = 0; y < picture.height; ++y) {
       std::memcpy(&picture.At(0, y), rgba->data[0] + y * rgba->linesize[0], picture.width * sizeof(Rgba));
     }

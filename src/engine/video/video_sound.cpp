@@ -37,7 +37,8 @@ class SoundTrackStream final : public SampleStream {
     ffmpeg.av_channel_layout_default(&converted->ch_layout, 2);
     // The resampler sets itself up from the first frame, and refuses a later one of another format.
     if (ffmpeg.swr_convert_frame(resampler.get(), converted.get(), frame) < 0) return false;
-    unread = {reinterpret_cast<StereoSample*>(converted->data[0]), static_cast<size_t>(converted->nb_samples)};
+    unread = {reinterpret_cast<StereoSample*>(converted->data[0]),
+              static_cast<size_t>(converted->nb_samples)};
     return true;
   }
 

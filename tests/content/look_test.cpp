@@ -1,0 +1,34 @@
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using LookTest = EngineTest;
+
+// A missing picture, style, colour or parameter is logged, and that fails the test.
+TEST_F(LookTest, EveryPieceAndPuppetBuilds) {
+  for (const char* folder : {"Pieces", "Puppets"}) {
+    const auto paths = Content::List(folder, ".json");
+    EXPECT_FALSE(paths.empty()) << folder;
+    for (const std::string& path : paths) EXPECT_TRUE(Instantiate(path)) << path;
+  }
+}
+
+TEST_F(LookTest, EveryButtonColourHasItsPictureAndOutline) {
+  for (const char* piece : {"Pieces/Button", "Pieces/RoundButton", "Pieces/LetterTile"}) {
+    for (const char* color : {"green", "blue", "amber", "red", "stone", "grey"}) {
+      EXPECT_TRUE(Instantiate(piece, Stage::Root(), Json::Object({{"color", color}})));
+    }
+  }
+}
+
+TEST_F(LookTest, EveryPersonHasEveryFace) {
+  for (const std::string who : {"Otis", "Captain", "Guard", "Warden", "Cook", "Nell"}) {
+    for (const char* face : {"calm", "talk", "happy", "worried", "shocked", "sly", "strain", "asleep"}) {
+      EXPECT_TRUE(Instantiate("Puppets/" + who, Stage::Root(), Json::Object({{"face", face}})));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine

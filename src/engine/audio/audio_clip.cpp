@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/audio/ogg_stream.h"
 #include "engine/core/content.h"
@@ -15,9 +14,10 @@ namespace {
 RunState<std::map<std::string, AudioClip, std::less<>>> loadedClips;
 
 std::shared_ptr<const std::string> ReadBytes(const std::string& file) {
-  std::ostringstream bytes;
-  bytes << std::ifstream(Content::FilePath(file), std::ios::binary).rdbuf();
-  return std::make_shared<const std::string>(std::move(bytes).str());
+  std::ifstream stream(Content::FilePath(file), std::ios::binary | std::ios::ate);
+  std::string bytes(Content::HasFile(file) && stream ? static_cast<size_t>(stream.tellg()) : 0, '\0');
+  stream.seekg(0).read(bytes.data(), std::ssize(bytes));
+  return std::make_shared<const std::string>(std::move(bytes));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/scene/screen.h"
 #include "engine/scene/settings.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

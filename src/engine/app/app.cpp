@@ -6,6 +6,7 @@
 #include "engine/core/run_state.h"
 #include "engine/input/input.h"
 #include "engine/scene/stage.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,7 @@ void App::Step(float seconds, const Action& draw) {
   Input::Process();
   Stage::StartComponents();
   Stage::RunFixedSteps();
+  StepTweens();
   Stage::UpdateComponents();
   Routines::ResumeDue();
   // Also without drawing, so that a run does not depend on whether anyone watches it.

@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <cxxabi.h>
+
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 
@@ -54,6 +56,13 @@ void Component::SyncRunning() {
   const bool shouldRun = created && !destroyed && enabled && node->IsActiveInTree();
   if (std::exchange(running, shouldRun) == shouldRun) return;
   RunContained([&] { shouldRun ? Enabled() : Disabled(); });
+}
+
+std::string ShortTypeName(const std::type_info& type) {
+  const std::unique_ptr<char, void (*)(void*)> readable(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+  const std::string name = readable ? readable.get() : type.name();
+  return name.substr(name.rfind(':') + 1);
 }
 
 bool ComponentTypes::Register(const char* name, ComponentFactory factory) {

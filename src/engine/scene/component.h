@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/core/handle.h"
 #include "engine/core/json.h"
@@ -77,6 +79,9 @@ class Component : public Mortal {
   bool destroyed = false;
   bool hasRunRoutines = false;
 };
+
+// A class's name without its namespaces.
+std::string ShortTypeName(const std::type_info& type);
 
 using ComponentFactory = std::unique_ptr<Component> (*)();
 

@@ -1,22 +1,11 @@
 // The tree, activity and searching. Placement is in node_placement.cpp.
 #include "engine/scene/node.h"
 
-#include <cxxabi.h>
-
 #include "engine/core/log.h"
 #include "engine/graphics/theme.h"
 #include "engine/scene/stage.h"
 
 namespace engine {
-namespace {
-
-std::string ReadableName(const std::type_info& type) {
-  const std::unique_ptr<char, void (*)(void*)> name(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-  return name ? name.get() : type.name();
-}
-
-}  // namespace
 
 Node::~Node() = default;
 
@@ -134,7 +123,7 @@ Node* Node::Nearest(std::string_view wanted) const {
 }
 
 void Node::ReportMissing(std::string_view path, const std::type_info& type) const {
-  Log::Error("{}: no {} named \"{}\" below {}", Source(), ReadableName(type), path, name);
+  Log::Error("{}: no {} named \"{}\" below {}", Source(), ShortTypeName(type), path, name);
 }
 
 Component& Node::Attach(std::unique_ptr<Component> component, const Json& settings) {

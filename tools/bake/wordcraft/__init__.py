@@ -1,0 +1,1 @@
+"""Words and levels: what the bake steps and the dealer in tools/levels/ have in common."""

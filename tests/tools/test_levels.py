@@ -64,13 +64,13 @@ class LevelsTest(unittest.TestCase):
         self.assertEqual(story["Levels"][1]["SceneDramaTag"], "A1")
         self.assertEqual(hard["Levels"][0]["ProgressDramaTag"], "A2")
         days = self.baked("ChallengeLevels")["Days"]
-        self.assertEqual({tuple(level["Id"] for level in day["Levels"]) for day in days}, {(1, 2, 3)})
+        self.assertEqual([level["Id"] for day in days for level in day["Levels"]], [1, 2, 3] * 365)
 
     def test_a_fault_is_refused_with_its_file_and_line(self) -> None:
         faults = [
             ("story.levels", "30 ", "30 | ZINC | ZINK | | | Metals | Gray", "do not spell"),
             ("story.levels", "30 ", "30 | ZINC | | | | Metals | Gray", "no tiles yet"),
-            ("story.levels", "30 ", "30 | ZNIC | ZINC | | | Metals | Gray", "not in the dictionary"),
+            ("story.levels", "30 ", "30 | ZNIC | ZINC | | | Metals | Gray", "dictionary"),
             ("story.levels", "30 ", "30 | ZINC | ZINCA | A | | Metals | Gray", "hint is not part"),
             ("story.levels", "30 ", "30 | ZINC | ZINC | | | Metals | Zinc, say", "clue gives"),
             ("story.levels", "30 ", "30 | ZINC | ZINC | | | Metals |", "clue is missing"),

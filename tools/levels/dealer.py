@@ -123,7 +123,7 @@ class Dealer:
 
 
 def hint_lengths(brief: Brief) -> range:
-    """The hint is the answer's beginning: as short as the brief allows, longer if fairness needs."""
+    """The hint is the answer's beginning, as short as the brief and fairness allow."""
     length = len(brief.level.answer)
     hidden = round(brief.between(HIDDEN_LETTERS))
     return range(max(0, length - hidden), length - 1)

@@ -17,6 +17,8 @@ list(REMOVE_ITEM test_sources ${driver_sources})
 list(FILTER test_sources EXCLUDE REGEX "/tests/driver/main\\.cpp$|/tests/host/jni/")
 add_game_executable(brisvane-tests ${test_sources})
 target_link_libraries(brisvane-tests PRIVATE driver GTest::gmock GTest::gtest_main)
+set_source_files_properties(tests/support/fixtures.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+                            COMPILE_DEFINITIONS FIXTURES_FOLDER="${CMAKE_SOURCE_DIR}/tests/fixtures")
 target_precompile_headers(brisvane-tests PRIVATE <gmock/gmock.h> <frame/prelude.h>)
 gtest_discover_tests(brisvane-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                      PROPERTIES TIMEOUT 900)

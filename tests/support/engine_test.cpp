@@ -1,5 +1,8 @@
 #include "support/engine_test.h"
 
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
+
 namespace engine {
 namespace {
 
@@ -11,8 +14,20 @@ EngineTest::EngineTest() {
   Log::PrintFrom(Log::Level::Error);
   Log::TakeErrors();
   Log::TakeLines();
-  Clock::UseVirtual(kStartTime);
+  BeginRun(kStartTime);
+}
+
+void EngineTest::BeginRun(double unixNow) {
+  Clock::UseVirtual(unixNow);
   Random::SeedRun(1);
+  Files::SkipSyncing();
+  EXPECT_EQ(DataFolder::Open(dataFolder.Path()), std::nullopt);
+}
+
+void EngineTest::Restart() {
+  const double now = Clock::UnixNow();
+  App::EndRun();
+  BeginRun(now);
 }
 
 EngineTest::~EngineTest() {

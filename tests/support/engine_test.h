@@ -3,17 +3,21 @@
 #include <gmock/gmock.h>
 
 #include "frame/prelude.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 
-// One run of the engine on a virtual clock and an empty stage. An error in the log fails the test,
-// unless the test took it with ExpectError.
+// One run of the engine on a virtual clock, an empty stage and a fresh data folder. An error in the log fails
+// the test, unless the test took it with ExpectError.
 class EngineTest : public testing::Test {
  protected:
   static constexpr double kStartTime = 1790000000;
 
   EngineTest();
   ~EngineTest() override;
+
+  // Ends the run and begins another on the same data folder, at the same date.
+  void Restart();
 
   static void Frames(int count = 1);
   static void Wait(double seconds);
@@ -30,6 +34,11 @@ class EngineTest : public testing::Test {
 
   // Some error since the last call holds this text.
   static void ExpectError(std::string_view text);
+
+ private:
+  void BeginRun(double unixNow);
+
+  TempFolder dataFolder;
 };
 
 }  // namespace engine

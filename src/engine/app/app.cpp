@@ -5,7 +5,9 @@
 #include "engine/core/main_queue.h"
 #include "engine/core/run_state.h"
 #include "engine/input/input.h"
+#include "engine/net/http.h"
 #include "engine/scene/stage.h"
+#include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -23,6 +25,7 @@ void App::Step(float seconds, const Action& draw) {
   Clock::BeginFrame(seconds);
   Stage::ChangeSceneIfAsked();
   MainQueue::Deliver();
+  Http::Poll();
   Input::Process();
   Stage::StartComponents();
   Stage::RunFixedSteps();
@@ -35,12 +38,16 @@ void App::Step(float seconds, const Action& draw) {
   Stage::FinishDestruction();
 }
 
-void App::StepPaused() { MainQueue::Deliver(); }
+void App::StepPaused() {
+  MainQueue::Deliver();
+  Http::Poll();
+}
 
 void App::SetPaused(bool paused) {
   if (std::exchange(state->paused, paused) == paused) return;
   Audio::SetSuspended(paused);
   Stage::AnnouncePause(paused);
+  if (paused) Preferences::Flush();
 }
 
 bool App::IsPaused() { return state->paused; }
@@ -50,6 +57,7 @@ bool App::IsQuitting() { return state->quitting; }
 void App::EndRun() {
   Stage::Root().DestroyChildren();
   Stage::FinishDestruction();
+  Preferences::Flush();
   RunStateBase::ResetAll();
 }
 

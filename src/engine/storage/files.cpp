@@ -1,0 +1,102 @@
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/core/run_state.h"
+#include "engine/storage/descriptor.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using SaveStep = Files::SaveStep;
+
+constexpr size_t kReadChunk = 1 << 16;
+
+struct Saving {
+  std::function<void(SaveStep)> beforeStep;
+  bool syncs = true;
+};
+RunState<Saving> saving;
+
+void Require(bool succeeded, const char* action) {
+  if (!succeeded) throw std::system_error(errno, std::generic_category(), action);
+}
+
+void Begin(SaveStep step) {
+  if (saving->beforeStep) saving->beforeStep(step);
+}
+
+void WriteSynced(const std::string& path, std::string_view bytes) {
+  Begin(SaveStep::Create);
+  const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
+  Require(file.IsOpen(), "create");
+  Begin(SaveStep::Write);
+  while (!bytes.empty()) {
+    const ssize_t count = TEMP_FAILURE_RETRY(write(file.Number(), bytes.data(), bytes.size()));
+    Require(count > 0, "write");
+    bytes.remove_prefix(static_cast<size_t>(count));
+  }
+  Begin(SaveStep::Sync);
+  if (saving->syncs) Require(fsync(file.Number()) == 0, "sync");
+}
+
+// Makes the rename last. Some file systems cannot, which is no reason to call the save failed.
+void SyncFolder(const fs::path& path) {
+  Begin(SaveStep::SyncFolder);
+  if (!saving->syncs) return;
+  const Descriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.IsOpen()) fsync(folder.Number());
+}
+
+}  // namespace
+
+bool Files::Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+bool Files::Remove(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+std::optional<std::string> Files::Read(const std::string& path) {
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+  Require(file.IsOpen(), "open");
+  std::string bytes;
+  std::array<char, kReadChunk> chunk;
+  while (const ssize_t count = TEMP_FAILURE_RETRY(read(file.Number(), chunk.data(), chunk.size()))) {
+    Require(count > 0, "read");
+    bytes.append(chunk.data(), static_cast<size_t>(count));
+  }
+  return bytes;
+}
+
+void Files::Save(const std::string& path, std::string_view bytes, const std::string& previousPath) {
+  const fs::path folder = fs::path(path).parent_path();
+  const std::string temporary = path + ".saving";
+  try {
+    Begin(SaveStep::MakeFolder);
+    fs::create_directories(folder);
+    WriteSynced(temporary, bytes);
+    Begin(SaveStep::KeepPrevious);
+    if (!previousPath.empty() && Exists(path)) fs::rename(path, previousPath);
+    Begin(SaveStep::Rename);
+    fs::rename(temporary, path);
+  } catch (...) {
+    Remove(temporary);
+    throw;
+  }
+  SyncFolder(folder);
+}
+
+void Files::SetAside(const std::string& path) {
+  std::string place = path + ".damaged";
+  for (int number = 2; Exists(place); ++number) place = fmt::format("{}.damaged{}", path, number);
+  if (std::rename(path.c_str(), place.c_str()) == 0)
+    Log::Warning("A damaged file was set aside as {}", place);
+}
+
+void Files::BeforeSaveStep(std::function<void(SaveStep)> hook) { saving->beforeStep = std::move(hook); }
+void Files::SkipSyncing() { saving->syncs = false; }
+
+}  // namespace engine

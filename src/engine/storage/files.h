@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Whole files at absolute paths. Read and Save throw std::system_error when the disk refuses.
+class Files {
+ public:
+  enum class SaveStep { MakeFolder, Create, Write, Sync, KeepPrevious, Rename, SyncFolder };
+
+  static bool Exists(const std::string& path);
+  // Nothing when there is no such file.
+  static std::optional<std::string> Read(const std::string& path);
+  // Whether there was a file, and it is gone.
+  static bool Remove(const std::string& path);
+
+  // However it ends, the file holds its old content or the new. With `previousPath` the old content
+  // moves there, and is found only there if the save is cut short just after that.
+  static void Save(const std::string& path, std::string_view bytes, const std::string& previousPath = {});
+
+  // Renames a damaged file to "<name>.damaged", numbered if need be, so that no save overwrites it.
+  static void SetAside(const std::string& path);
+
+  // For tests, until the run ends. The hook may throw or kill the process.
+  static void BeforeSaveStep(std::function<void(SaveStep)> hook);
+  static void SkipSyncing();
+};
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "engine/storage/bytes.h"
+#include "engine/storage/nrbf/record_type.h"
+#include "engine/storage/sample_records.h"
+#include "support/fixtures.h"
+
+namespace engine::samples {
+namespace {
+
+using nrbf::RecordType;
+using nrbf::Unreadable;
+
+// A record in the form of the .json files beside the samples.
+template <class T>
+Json ToJson(T value) {
+  Json json = Json::Array();
+  if constexpr (std::is_same_v<T, char>) {
+    json = std::string(1, value);
+  } else if constexpr (std::is_enum_v<T>) {
+    json = static_cast<int>(value);
+  } else if constexpr (std::is_constructible_v<Json, T>) {
+    json = value;
+  } else if constexpr (nrbf::Record<T>) {
+    const auto member = [&json](const char* name, const auto& field) { json.Set(name, ToJson(field)); };
+    value.StoredMembers(member);
+  } else if constexpr (requires { *value; }) {
+    json = value ? ToJson(*value) : Json();
+  } else if constexpr (requires { value.Rows(); }) {
+    for (int row = 0; row < value.Rows(); ++row) {
+      const auto first = value.begin() + row * value.Columns();
+      json.Add(ToJson(std::vector(first, first + value.Columns())));
+    }
+  } else if constexpr (requires { value.begin()->second; }) {
+    for (const auto& [key, item] : value) json.Set(std::to_string(key), ToJson(item));
+  } else {
+    for (const auto& item : value) json.Add(ToJson(item));
+  }
+  return json;
+}
+
+// Every class of a stream with the names and types of its members, and every array's element type.
+std::set<std::string> Shapes(std::string_view bytes) {
+  const auto describe = [](const nrbf::Type& type) {
+    return fmt::format("{}/{}/{}", static_cast<int>(type.kind), static_cast<int>(type.primitive), type.name);
+  };
+  std::set<std::string> shapes;
+  for (const auto& [id, object] : nrbf::ReadGraph(bytes).objects) {
+    if (const auto* array = std::get_if<nrbf::Array>(&object)) shapes.insert(describe(array->element));
+    if (const auto* instance = std::get_if<nrbf::Instance>(&object)) {
+      std::string shape = describe(instance->layout->type);
+      for (const auto& member : instance->layout->members)
+        shape += " " + member.name + ":" + describe(member.type);
+      shapes.insert(shape);
+    }
+  }
+  return shapes;
+}
+
+void ForEachSample(const auto& check) {
+  check(Level(), "saves/lvlpgr.dat");
+  check(Challenge(), "saves/cglvlpgr.dat");
+  check(ExtraWords(), "saves/extwordpgr.dat");
+  check(Crossword(), "saves/crossch_npgr.dat");
+  check(Activity(), "saves/battle");
+}
+
+// A stream of our own making, whose root has the id 1.
+std::string Stream(const std::function<void(ByteWriter&)>& records) {
+  ByteWriter out;
+  out.Write(RecordType::SerializedStreamHeader);
+  for (const int32_t number : {1, -1, 1, 0}) out.Write(number);
+  records(out);
+  out.Write(RecordType::MessageEnd);
+  return out.Bytes();
+}
+
+void WriteRecord(ByteWriter& out, RecordType type, std::initializer_list<int32_t> numbers) {
+  out.Write(type);
+  for (const int32_t number : numbers) out.Write(number);
+}
+
+TEST(SerializerTest, ReadsTheSamplesAndWritesThemInTheSameShapes) {
+  ForEachSample([]<class T>(T, const std::string& file) {
+    SCOPED_TRACE(file);
+    const std::string sample = ReadFixture(file);
+    const std::string values = Json::Parse(ReadFixture(file + ".json"))->Dump();
+    EXPECT_EQ(ToJson(Deserialize<T>(sample)).Dump(), values);
+    const std::string written = Serialize(Deserialize<T>(sample));
+    EXPECT_EQ(ToJson(Deserialize<T>(written)).Dump(), values);
+    EXPECT_EQ(Shapes(written), Shapes(sample));
+  });
+}
+
+TEST(SerializerTest, IgnoresTheLibraryButNotTheClass) {
+  std::string sample = ReadFixture("saves/lvlpgr.dat");
+  for (size_t at = 0; (at = sample.find("Brisvane")) != sample.npos;) sample.replace(at, 8, "Anywhere");
+  EXPECT_EQ(Deserialize<Level>(sample).guesses.at(1).word, "SEAM");
+  EXPECT_THROW(Deserialize<Challenge>(sample), Unreadable);
+}
+
+TEST(SerializerTest, KeepsEveryKindOfMember) {
+  Oddments record{.letter = u'€', .big = -(1LL << 40), .single = 0.1f, .real = 1e300, .numbers = {3, -1}};
+  record.gaps.resize(304);
+  record.gaps[300] = std::string(200, 'x') + "é";
+  record.table = {2, 3};
+  record.table.At(1, 0) = 9;
+  record.lists = {{"none", {}}, {"two", {1, 2}}};
+  EXPECT_EQ(Deserialize<Oddments>(Serialize(record)), record);
+}
+
+TEST(SerializerTest, SharedRecordsStaySharedAndCyclesAreRefused) {
+  const auto child = std::make_shared<Oddments>();
+  const auto read = Deserialize<Oddments>(Serialize(Oddments{.children = {child, nullptr, child}}));
+  EXPECT_THAT(read.children, testing::ElementsAre(testing::NotNull(), nullptr, read.children.back()));
+
+  nrbf::Graph graph = nrbf::ReadGraph(Serialize(read));
+  for (auto& [id, object] : graph.objects) {
+    auto* array = std::get_if<nrbf::Array>(&object);
+    if (array && array->values.size() == read.children.size()) array->values[1] = graph.root;
+  }
+  EXPECT_THROW(Deserialize<Oddments>(nrbf::WriteGraph(graph)), Unreadable);
+
+  child->children = {child};
+  EXPECT_THROW(Serialize(*child), std::runtime_error);
+  child->children.clear();
+}
+
+TEST(SerializerTest, RefusesStreamsThatAskForTooMuch) {
+  const auto nullArrays = [](int count, int32_t length) {
+    return Stream([=](ByteWriter& out) {
+      for (int id = 1; id <= count; ++id) {
+        WriteRecord(out, RecordType::ArraySingleObject, {id, length});
+        WriteRecord(out, RecordType::ObjectNullMultiple, {length});
+      }
+    });
+  };
+  EXPECT_NO_THROW(nrbf::ReadGraph(nullArrays(2, 1000)));
+  EXPECT_THROW(nrbf::ReadGraph(nullArrays(1, INT32_MAX)), Unreadable);
+  EXPECT_THROW(nrbf::ReadGraph(nullArrays(1, -1)), Unreadable);
+  EXPECT_THROW(nrbf::ReadGraph(nullArrays(10000, 500000)), Unreadable);
+
+  const std::string nested = Stream([](ByteWriter& out) {
+    for (int id = 1; id <= 100000; ++id) WriteRecord(out, RecordType::ArraySingleObject, {id, 1});
+  });
+  EXPECT_THROW(nrbf::ReadGraph(nested), Unreadable);
+
+  // Small on disk, but each of the many guesses would get its own copy of the long word.
+  nrbf::Packer out;
+  const nrbf::Value guess = nrbf::Codec<Guess>::Pack(out, {.word = std::string(100000, 'A')});
+  const nrbf::Type type = nrbf::Codec<Guess>::GetType();
+  const nrbf::Value root =
+      out.AddInstance({nrbf::Codec<Level>::GetType(), {{"UserAnswerStates", nrbf::ListType(type)}}},
+                      {out.AddList(type, std::vector(100000, guess))});
+  EXPECT_THROW(Deserialize<Level>(out.Finish(root)), Unreadable);
+}
+
+TEST(SerializerTest, CutOrScrambledSamplesAreReadOrUnreadable) {
+  constexpr int kScrambles = 2000;
+  std::mt19937 random(1);
+  ForEachSample([&random]<class T>(T, const std::string& file) {
+    const std::string sample = ReadFixture(file);
+    for (size_t length = 0; length < sample.size(); ++length) {
+      ASSERT_THROW(Deserialize<T>(sample.substr(0, length)), Unreadable) << file << " cut at " << length;
+    }
+    int refused = 0;
+    for (int round = 0; round < kScrambles; ++round) {
+      std::string bytes = sample;
+      // Small values are record types and ids, and so reach further than noise does.
+      for (int hit = 0; hit <= round % 3; ++hit)
+        bytes[random() % bytes.size()] = static_cast<char>(random() % (round % 2 ? 256 : 24));
+      try {
+        Deserialize<T>(bytes);
+      } catch (const Unreadable&) {
+        ++refused;
+      }
+    }
+    EXPECT_GT(refused, 0);
+  });
+}
+
+}  // namespace
+}  // namespace engine::samples

@@ -15,6 +15,24 @@ struct GameHooks {
   std::function<void(bool)> setMusicOn = [](bool) {};
 
   std::function<int()> diamondCount = [] { return 0; };
+  std::function<int()> currentLevel = [] { return 1; };
+
+  // Lets the A/B test registry read its group, at start-up.
+  Action checkTestStrategy = [] {};
+  // The live-ops test switch.
+  std::function<bool()> isTestEvent = [] { return false; };
+
+  // The stored login's id, if there is a stored login.
+  std::function<std::optional<std::string>()> loginUserId = [] { return std::nullopt; };
+  std::function<bool()> isFacebookUser = [] { return false; };
+  Action uploadProgress = [] {};
+
+  // What decides whether the offer pop-up shows, and which offer.
+  std::function<bool()> isInIapGuideShowTime = [] { return false; };
+  std::function<bool(bool isFromHome)> isIapGuideDue = [](bool) { return false; };
+  std::function<bool()> allowsDiscountPopup = [] { return false; };
+  std::function<bool()> hasPurchased = [] { return false; };
+  std::function<int()> iapGuideTriggerTimes = [] { return 0; };
 
   Action clearGuides = [] {};
   Action clearLiveOpsDialogs = [] {};

@@ -11,6 +11,14 @@ constexpr int kBitsPerTailByte = 6;
 constexpr unsigned kTailMask = 0x3f;
 constexpr unsigned kTailMark = 0x80;
 
+// UTF-16 writes the letters from kFirstPaired on as a high and a low surrogate.
+constexpr char32_t kFirstPaired = 0x10000;
+constexpr char32_t kHighSurrogates = 0xd800;
+constexpr char32_t kLowSurrogates = 0xdc00;
+constexpr char32_t kSurrogateRange = 0x400;
+
+bool IsAmong(char32_t surrogates, char32_t unit) { return unit - surrogates < kSurrogateRange; }
+
 int TailLength(char32_t letter) { return (letter >= 0x80) + (letter >= 0x800) + (letter >= 0x10000); }
 
 }  // namespace
@@ -42,6 +50,32 @@ std::string EncodeUtf8(std::u32string_view letters) {
       text += static_cast<char>(kTailMark | (letter >> (tail * kBitsPerTailByte) & kTailMask));
   }
   return text;
+}
+
+std::u16string ToUtf16(std::string_view text) {
+  std::u16string units;
+  for (const char32_t letter : DecodeUtf8(text)) {
+    if (letter < kFirstPaired) {
+      units += static_cast<char16_t>(letter);
+    } else {
+      units += static_cast<char16_t>(kHighSurrogates + (letter - kFirstPaired) / kSurrogateRange);
+      units += static_cast<char16_t>(kLowSurrogates + letter % kSurrogateRange);
+    }
+  }
+  return units;
+}
+
+std::string FromUtf16(std::u16string_view units) {
+  std::u32string letters;
+  for (size_t at = 0; at < units.size(); ++at) {
+    const char32_t unit = units[at];
+    if (IsAmong(kHighSurrogates, unit) && at + 1 < units.size() && IsAmong(kLowSurrogates, units[at + 1])) {
+      letters += kFirstPaired + (unit - kHighSurrogates) * kSurrogateRange + (units[++at] - kLowSurrogates);
+    } else {
+      letters += IsAmong(kHighSurrogates, unit) || IsAmong(kLowSurrogates, unit) ? kReplacement : unit;
+    }
+  }
+  return EncodeUtf8(letters);
 }
 
 }  // namespace engine

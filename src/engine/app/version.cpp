@@ -1,0 +1,7 @@
+#include "engine/app/version.h"
+
+namespace engine {
+
+const char* ApplicationVersion() { return APPLICATION_VERSION; }
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "frame/prelude.h"
+
+namespace brisvane {
+
+// The A/B test configuration: the host's, or the shipped one when the host has none.
+class TestHelper {
+ public:
+  // Null when the key is missing.
+  static Json GetConfig(std::string_view key);
+  static Json GetDefaultConfig(std::string_view key);
+  // Unpacks a shipped configuration, whose bytes lie two to a character.
+  static std::string GetReContent(std::string_view text);
+
+  static bool IsNoExtra() { return IsOn("extra_is_answer_new", true); }
+  static bool ShouldShowBuilding() { return IsOn("building_mode", true); }
+  static bool ShouldShowShopClose() { return IsOn("sh_sh_cl"); }
+  static bool ShouldShowBank() { return IsOn("bank"); }
+  static bool ShouldShowWheelGame() { return IsOn("wheel"); }
+  static bool ShouldWallPaperShop() { return IsOn("wlpap"); }
+  static bool ShouldShowDriftBottle() { return IsOn("dribot"); }
+  static bool ShouldShowMoleOnline() { return IsOn("mlebtl"); }
+  static bool ShouldShowNewWordDice();
+
+  // Whether the offer pop-up may show now.
+  static bool ShouldShowIAPGuide(bool isFromHome = false);
+
+ private:
+  static bool IsOn(std::string_view key, bool whenMissing = false);
+};
+
+}  // namespace brisvane

@@ -1,0 +1,71 @@
+#include "frame/net/base_api.h"
+
+#include "engine/core/digest.h"
+#include "frame/net/simple_cache.h"
+
+namespace brisvane {
+
+// Log lines here carry no body: answers hold the e-mail address and the key to the cloud save.
+
+std::string BaseAPI::GetCacheFileName(const HttpClientBuilder& builder) {
+  return Md5Hex(builder.Build(true));
+}
+
+bool BaseAPI::ClearCache(const HttpClientBuilder& builder) {
+  return SimpleCache::Instance().ClearCache(GetCacheFileName(builder));
+}
+
+void BaseAPI::SendRequest(HttpClientBuilder builder) const {
+  const std::string cacheKey = GetCacheFileName(builder);
+  if (IsSaveCache && !ForceRequest && RestoreFromCache(cacheKey)) return;
+  if (const std::string info = Reg::PlatformAPI->GetHttpHeader(); !info.empty())
+    builder.Header("Basic-Info", info);
+
+  const auto client = HttpClient::Create(hostObject, builder);
+  client->IsEncode = isEncode;
+  client->OnPost = OnPost;
+  client->OnSuccess = [api = *this, &sent = *client, cacheKey] { api.HandleAnswer(sent, cacheKey); };
+  client->OnError = [api = *this, &sent = *client] {
+    Log::Info("Error>>>>>>>{}", sent.ErrorMsg);
+    api.Fail(sent.ErrorMsg, 0);
+  };
+  client->Request();
+}
+
+bool BaseAPI::RestoreFromCache(const std::string& cacheKey) const {
+  const std::string cached = SimpleCache::Instance().ReadCache(cacheKey).value_or("");
+  if (cached.empty()) return false;
+  Log::Info("CacheRestore>>>>>>>{} bytes", cached.size());
+  if (OnCacheRestore) OnCacheRestore(cached);
+  return true;
+}
+
+void BaseAPI::HandleAnswer(const HttpClient& client, const std::string& cacheKey) const {
+  Log::Info(">>>>>>{} bytes", client.Data.size());
+  if (client.Data.empty()) return Fail("Data is empty!", 0);
+  const std::string text = isEncode ? Reg::PlatformAPI->eud(client.Data) : client.Data;
+  if (text.empty()) return Fail("encode fail", 1);
+
+  const Json envelope = Json::Parse(text).value_or(Json());
+  if (!envelope.IsObject()) {
+    SimpleCache::Instance().ClearCache(cacheKey);
+    Reg::PlatformAPI->ReportRealTimeEvent("api", "parse error", "");
+    return Fail("parse error", 0);
+  }
+  if (const int code = envelope["code"].AsInt(); code > 0) {
+    Fail(envelope["msg"].AsString(), code);
+    if (isEncode && OnOtherParm && hostObject) OnOtherParm(client, code);
+    return;
+  }
+  if (IsSaveCache) {
+    SimpleCache::Instance().SaveCache(cacheKey, client.Data,
+                                      Expired > 0 ? Expired : SimpleCache::DEFAULT_CACHE_TIME);
+  }
+  if (OnSuccess) OnSuccess(client.Data);
+}
+
+void BaseAPI::Fail(const std::string& msg, int code) const {
+  if (OnError) OnError(msg, code);
+}
+
+}  // namespace brisvane

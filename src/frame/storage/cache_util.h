@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/storage/data_folder.h"
+#include "engine/storage/record_file.h"
+#include "frame/prelude.h"
+
+namespace brisvane {
+
+// Whole records in named files of the data folder. See serializer.h for how to declare one.
+struct CacheUtil {
+  static std::string GetPath(std::string_view fileName) { return DataFolder::PathOf(fileName); }
+
+  // Nothing when the file is missing or cannot be read as a T.
+  template <class T>
+  static std::optional<T> Load(std::string_view fileName) {
+    try {
+      return LoadRecord<T>(GetPath(fileName));
+    } catch (const std::runtime_error& error) {
+      Log::Error("Cache failed: {} => {}", GetPath(fileName), error.what());
+      return std::nullopt;
+    }
+  }
+
+  template <class T>
+  static bool Save(const T& value, std::string_view fileName) {
+    try {
+      SaveRecord(value, GetPath(fileName));
+      return true;
+    } catch (const std::runtime_error& error) {
+      Log::Error("Save cache file failed : {} => {}", GetPath(fileName), error.what());
+      return false;
+    }
+  }
+
+  static void Clear(std::string_view fileName) { Files::Remove(GetPath(fileName)); }
+};
+
+}  // namespace brisvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/config/payable_unit.h"
 #include "frame/prelude.h"
 
 namespace brisvane {
@@ -25,6 +26,12 @@ class TestHelper {
 
   // Whether the offer pop-up may show now.
   static bool ShouldShowIAPGuide(bool isFromHome = false);
+  // The pop-up's product: a sale for a buyer, a deal for anyone else. Every second showing steps down
+  // to a cheaper one, and round again.
+  static PayableUnit GetIAPGuidePayableUnit();
+  static PayableUnit GetIAPGuideSkuInfo();
+  static PayableUnit GetIAPBeginnerGuideSkuInfo();
+  static PayableUnit ParseSkuInfo(const Json& node);
 
  private:
   static bool IsOn(std::string_view key, bool whenMissing = false);

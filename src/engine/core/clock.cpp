@@ -1,6 +1,6 @@
 #include "engine/core/clock.h"
 
-#include <chrono>
+#include <ctime>
 
 #include "engine/core/run_state.h"
 
@@ -19,9 +19,10 @@ struct Times {
 };
 RunState<Times> times;
 
-template <class SystemClock>
-double Read() {
-  return std::chrono::duration<double>(SystemClock::now().time_since_epoch()).count();
+double Read(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 }  // namespace
@@ -35,11 +36,12 @@ float Clock::TimeScale() { return times->scale; }
 void Clock::SetTimeScale(float scale) { times->scale = std::max(scale, 0.f); }
 
 double Clock::UnixNow() {
-  return IsVirtual() ? *times->virtualStart + Monotonic() : Read<std::chrono::system_clock>();
+  return IsVirtual() ? *times->virtualStart + Monotonic() : Read(CLOCK_REALTIME);
 }
 
 double Clock::Monotonic() {
-  return IsVirtual() ? times->realTime + times->skipped : Read<std::chrono::steady_clock>();
+  // Unlike the steady clock, this one goes on while the machine sleeps, as the server's time does.
+  return IsVirtual() ? times->realTime + times->skipped : Read(CLOCK_BOOTTIME);
 }
 
 void Clock::BeginFrame(float realDelta) {

@@ -1,0 +1,30 @@
+# The Android host's bridge, and its test in a desktop JVM. Both are skipped without a JDK.
+option(BRISVANE_REQUIRE_JNI "Fail instead of skipping the JNI host when there is no JDK" OFF)
+if(BRISVANE_REQUIRE_JNI)
+  set(jdk_need REQUIRED)
+else()
+  set(jdk_need QUIET)
+endif()
+find_package(JNI ${jdk_need} COMPONENTS JVM)
+find_package(Java ${jdk_need} COMPONENTS Development)
+if(NOT JNI_FOUND OR NOT Java_FOUND)
+  message(STATUS "No JDK found: the JNI host is not built")
+  return()
+endif()
+
+glob_sources(jni_sources src/host/jni)
+add_library(jni-host OBJECT ${jni_sources})
+target_link_libraries(jni-host PUBLIC game JNI::JNI)
+
+include(UseJava)
+file(GLOB_RECURSE java_sources CONFIGURE_DEPENDS tests/host/jni/java/*.java)
+add_jar(jni-test-host SOURCES ${java_sources})
+get_target_property(test_host_jar jni-test-host JAR_FILE)
+
+# A program of its own, since a process gets one JVM and shares its signals with it.
+glob_sources(jni_test_sources tests/host/jni)
+add_game_executable(brisvane-jni-tests ${jni_test_sources})
+target_compile_definitions(brisvane-jni-tests PRIVATE TEST_HOST_JAR="${test_host_jar}")
+target_link_libraries(brisvane-jni-tests PRIVATE jni-host JNI::JVM GTest::gmock GTest::gtest_main)
+add_dependencies(brisvane-jni-tests jni-test-host)
+add_test(NAME JniHostTest COMMAND brisvane-jni-tests)

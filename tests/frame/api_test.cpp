@@ -29,8 +29,12 @@ class ApiTest : public EngineTest {
     Call call(&owner);
     call.OnSuccess = [this](const std::string& data) { outcome += "success " + data; };
     call.OnCacheRestore = [this](const std::string& data) { outcome += "cached " + data; };
-    call.OnError = [this](const std::string& msg, int code) { outcome += fmt::format("error {} {}", code, msg); };
-    call.OnOtherParm = [this](const HttpClient& client, int) { outcome += fmt::format(", status {}", client.Status); };
+    call.OnError = [this](const std::string& msg, int code) {
+      outcome += fmt::format("error {} {}", code, msg);
+    };
+    call.OnOtherParm = [this](const HttpClient& client, int) {
+      outcome += fmt::format(", status {}", client.Status);
+    };
     return call;
   }
 
@@ -54,7 +58,8 @@ TEST_F(ApiTest, BuildsAddressesInOrderWithEscapedValues) {
   HttpClientBuilder builder("https://host/");
   EXPECT_EQ(builder.Path("a").Path("b/c").Build(), "https://host//a/b/c");
   EXPECT_EQ(builder.Param("vid", 3).Build(true), "https://host//a/b/c?");
-  EXPECT_EQ(builder.Param("id", "x&y=é ").Param("e", "").Build(), "https://host//a/b/c?vid=3&id=x%26y%3D%C3%A9%20&e=");
+  EXPECT_EQ(builder.Param("id", "x&y=é ").Param("e", "").Build(),
+            "https://host//a/b/c?vid=3&id=x%26y%3D%C3%A9%20&e=");
   EXPECT_THAT(builder.Build(true), HasSubstr("?id="));
   EXPECT_THROW(builder.Param("vid", 4), std::invalid_argument);
   EXPECT_EQ(ContentTypeUtil::GetFileContentType("a.b/Face.JPG"), "image/jpeg");
@@ -136,17 +141,25 @@ TEST_F(ApiTest, EachCallReachesItsEndpointAndLogsNothingPrivate) {
   std::vector<std::string> seen;
   for (auto& request : server.TakeRequests()) {
     EXPECT_EQ(request.headers["Basic-Info"], "aGk=");
-    seen.push_back(request.method + request.target + " " + request.headers["Content-Type"] + " " + request.body);
+    seen.push_back(request.method + request.target + " " + request.headers["Content-Type"] + " " +
+                   request.body);
   }
-  EXPECT_THAT(seen, ElementsAre("POST//con/udu?userid=secret application/json sealed secret", "GET//con/udd?userid=secret  ",
-                                "GET//level/randUserList?count=20  ",
-                                R"(POST//user/login application/json {"authType":3,"name":"secret","lastName":""})"));
+  EXPECT_THAT(
+      seen, ElementsAre("POST//con/udu?userid=secret application/json sealed secret",
+                        "GET//con/udd?userid=secret  ", "GET//level/randUserList?count=20  ",
+                        R"(POST//user/login application/json {"authType":3,"name":"secret","lastName":""})"));
   EXPECT_THAT(Log::TakeLines(), Each(Not(HasSubstr("secret"))));
 }
 
 TEST_F(ApiTest, AFacebookLoginNamesTheStoredUserIfThereIsOne) {
-  const LoginUserInfo user{.FirstName = "A", .LastName = "B", .Picture = "p", .authType = AuthType::Facebook, .ThirdPartyUserId = "9", .Email = "e"};
-  const std::string body = R"({"authType":1,"uniqId":"9","firstName":"A","lastName":"B","profileUrl":"p","email":"e","isFirstLogin":false)";
+  const LoginUserInfo user{.FirstName = "A",
+                           .LastName = "B",
+                           .Picture = "p",
+                           .authType = AuthType::Facebook,
+                           .ThirdPartyUserId = "9",
+                           .Email = "e"};
+  const std::string body =
+      R"({"authType":1,"uniqId":"9","firstName":"A","lastName":"B","profileUrl":"p","email":"e","isFirstLogin":false)";
   EXPECT_EQ(ApiUserLogin::ConvertBody(user), body + "}");
   GameHooks::Get().loginUserId = [] { return "u1"; };
   EXPECT_EQ(ApiUserLogin::ConvertBody(user), body + R"(,"userId":"u1"})");

@@ -41,7 +41,8 @@ TEST_F(ConfigurationTest, EachSwitchHasItsOwnIdeaOfOn) {
 }
 
 TEST_F(ConfigurationTest, AConfigurationOfAnyShapeGivesDefaults) {
-  for (const std::string& text : std::vector<std::string>{"{}", "null", "7", "[1]", "\"x\"", "{\"a\":", "\xff", std::string(100000, '[')}) {
+  for (const std::string& text : std::vector<std::string>{"{}", "null", "7", "[1]", "\"x\"",
+                                                          "{\"a\":", "\xff", std::string(100000, '[')}) {
     SetRemote(text);
     SetTests(text);
     EXPECT_EQ(ConfigController::GetInterstialIntervalEnable(), 1);

@@ -47,11 +47,12 @@ TEST_F(HostBridgeTest, ArgumentsGoInTheFormTheHostDeclares) {
   EXPECT_FALSE(api.TryVerifyGiftCode(""));
   EXPECT_TRUE(api.TryVerifyGiftCode("AB12"));
   EXPECT_EQ(api.eudd("private"), "sealed");
-  EXPECT_THAT(FakeHost::TakeCalls(),
-              ElementsAre(R"(getConfigString("","12","340","","","","","","","","True"))", R"(getValueByKey("k"))",
-                          "setIsNotificationOn(0)", R"(sendTrfMtLog("clk","201","key","pkg"))",
-                          "recordCurLevelFailureTimes(12)", R"(verifyGiftCode("AB12"))", R"(logMsg("eudd："))",
-                          R"(EUDD("private"))", R"(logMsg("eudd after："))"));
+  EXPECT_THAT(
+      FakeHost::TakeCalls(),
+      ElementsAre(R"(getConfigString("","12","340","","","","","","","","True"))", R"(getValueByKey("k"))",
+                  "setIsNotificationOn(0)", R"(sendTrfMtLog("clk","201","key","pkg"))",
+                  "recordCurLevelFailureTimes(12)", R"(verifyGiftCode("AB12"))", R"(logMsg("eudd："))",
+                  R"(EUDD("private"))", R"(logMsg("eudd after："))"));
 }
 
 TEST_F(HostBridgeTest, MessagesArriveNextFrameWhileTheirReceiverLives) {

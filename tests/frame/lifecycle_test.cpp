@@ -29,9 +29,10 @@ TEST_F(LifecycleTest, TheLaunchLinkIsAnnouncedOnce) {
   host.answers["getLaunchURLString"] = "brisvane://GiftCode?code=AB12";
   std::vector<std::string> heard;
   ApplicationStart& start = *ApplicationStart::Instance;
-  start.InterAppAction.Add(&start, [&heard](const std::string& command, const ApplicationStart::Parameters& parameters) {
-    heard.push_back(command + " " + parameters->at("code"));
-  });
+  start.InterAppAction.Add(
+      &start, [&heard](const std::string& command, const ApplicationStart::Parameters& parameters) {
+        heard.push_back(command + " " + parameters->at("code"));
+      });
   start.TryCheck();
   start.TryCheck();
   EXPECT_THAT(heard, ElementsAre("giftcode AB12"));

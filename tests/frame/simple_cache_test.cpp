@@ -1,6 +1,6 @@
+#include "frame/net/simple_cache.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
-#include "frame/net/simple_cache.h"
 #include "support/engine_test.h"
 
 namespace brisvane {

@@ -35,9 +35,7 @@ int64_t Clock::Frame() { return times->frame; }
 float Clock::TimeScale() { return times->scale; }
 void Clock::SetTimeScale(float scale) { times->scale = std::max(scale, 0.f); }
 
-double Clock::UnixNow() {
-  return IsVirtual() ? *times->virtualStart + Monotonic() : Read(CLOCK_REALTIME);
-}
+double Clock::UnixNow() { return IsVirtual() ? *times->virtualStart + Monotonic() : Read(CLOCK_REALTIME); }
 
 double Clock::Monotonic() {
   // Unlike the steady clock, this one goes on while the machine sleeps, as the server's time does.

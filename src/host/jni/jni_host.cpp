@@ -42,8 +42,10 @@ std::string FromJava(JNIEnv& env, jobject object) {
 }
 
 std::string Signature(const HostArguments& arguments, HostResult result) {
-  static const std::map<HostResult, const char*> kResultTypes = {
-      {HostResult::Void, "V"}, {HostResult::Bool, "Z"}, {HostResult::Int, "I"}, {HostResult::Text, kStringType}};
+  static const std::map<HostResult, const char*> kResultTypes = {{HostResult::Void, "V"},
+                                                                 {HostResult::Bool, "Z"},
+                                                                 {HostResult::Int, "I"},
+                                                                 {HostResult::Text, kStringType}};
   std::string parameters;
   for (const Json& argument : arguments) parameters += argument.IsInteger() ? "I" : kStringType;
   return fmt::format("({}){}", parameters, kResultTypes.at(result));
@@ -80,7 +82,8 @@ jclass JniHost::FindClass(const std::string& className) {
   return classes[className] = static_cast<jclass>(env.NewGlobalRef(type));
 }
 
-Json JniHost::Call(const std::string& className, const std::string& method, const HostArguments& arguments, HostResult result) {
+Json JniHost::Call(const std::string& className, const std::string& method, const HostArguments& arguments,
+                   HostResult result) {
   const jclass type = FindClass(className);
   if (!type) throw HostError("The host has no class " + className);
   const LocalFrame frame(env, static_cast<jint>(arguments.size()) + kSpareReferences);
@@ -89,7 +92,8 @@ Json JniHost::Call(const std::string& className, const std::string& method, cons
 
   std::vector<jvalue> values;
   for (const Json& argument : arguments) {
-    values.push_back(argument.IsInteger() ? jvalue{.i = argument.AsInt()} : jvalue{.l = ToJava(env, argument.AsString())});
+    values.push_back(argument.IsInteger() ? jvalue{.i = argument.AsInt()}
+                                          : jvalue{.l = ToJava(env, argument.AsString())});
     RethrowJavaException();
   }
   Json answer = Invoke(type, target, values.data(), result);
@@ -112,7 +116,8 @@ void JniHost::RethrowJavaException() {
   if (!env.ExceptionCheck()) return;
   const jthrowable thrown = env.ExceptionOccurred();
   env.ExceptionClear();
-  const jmethodID describe = env.GetMethodID(env.GetObjectClass(thrown), "toString", Signature({}, HostResult::Text).c_str());
+  const jmethodID describe =
+      env.GetMethodID(env.GetObjectClass(thrown), "toString", Signature({}, HostResult::Text).c_str());
   const jobject description = describe ? env.CallObjectMethod(thrown, describe) : nullptr;
   const bool isDescribed = !env.ExceptionCheck();
   env.ExceptionClear();

@@ -21,7 +21,8 @@ class JniHost final : public HostConnection {
   ~JniHost() override;
 
   bool HasClass(const std::string& className) override { return FindClass(className) != nullptr; }
-  Json Call(const std::string& className, const std::string& method, const HostArguments& arguments, HostResult result) override;
+  Json Call(const std::string& className, const std::string& method, const HostArguments& arguments,
+            HostResult result) override;
 
  private:
   jclass FindClass(const std::string& className);

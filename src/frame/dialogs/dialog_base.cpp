@@ -1,0 +1,65 @@
+#include "frame/dialogs/dialog_base.h"
+
+#include "frame/base/create_notice.h"
+#include "frame/dialogs/dialog_manager.h"
+
+namespace brisvane {
+namespace {
+
+constexpr float kFadeOutTime = 0.1f;
+constexpr float kShrinkTime = 0.15f;
+
+}  // namespace
+
+void DialogBase::Initialize(const DialogContextRef&) {
+  SetUpView();
+  SendOnCreate(GetNode());
+}
+
+void DialogBase::OnOpen() {
+  if (managed) DialogManager::OnOneDialogOpened(*this);
+  DoOpenAction();
+}
+
+void DialogBase::Leave(void (*tellManager)(DialogBase&)) {
+  WillClose();
+  StopListening();
+  if (managed) tellManager(*this);
+}
+
+void DialogBase::Close() {
+  Leave(DialogManager::OnOneDialogClosed);
+  DoCloseAction();
+}
+
+void DialogBase::CloseImmediate() {
+  Leave(DialogManager::OnOneDialogClosed);
+  DidClose();
+}
+
+void DialogBase::OnReplace() {
+  Leave(DialogManager::OnOneDialogReplaced);
+  DoCloseAction();
+}
+
+void DialogBase::Dispose() {
+  managed = false;
+  Leave(nullptr);
+}
+
+void DialogBase::DidClose() {
+  tweener.Kill();
+  managed = false;
+  DestroySelf();
+}
+
+void DialogBase::DoOpenAction() { tweener = PopIn().Play(this); }
+
+void DialogBase::DoCloseAction() {
+  tweener.Kill();
+  tweener = Sequence().Interval(kShrinkTime).Insert(0, FadeTo(this, 0, kFadeOutTime));
+  if (panel) tweener.Insert(0, ScaleTo(panel, 0, kShrinkTime));
+  tweener.Unscaled().OnComplete([this] { DidClose(); }).Play(this);
+}
+
+}  // namespace brisvane

@@ -1,0 +1,36 @@
+#include "frame/dialogs/toast.h"
+
+#include "frame/audio/sound_helper.h"
+#include "frame/time/timer.h"
+
+namespace brisvane {
+
+REGISTER_COMPONENT(Toast);
+
+void Toast::UpdateToast(std::string toast, Action callback) {
+  Find<Text>("Message")->SetText(std::move(toast));
+  dismissCallback = std::move(callback);
+  StartAutoDismiss(DefaultAutoDismissDuration);
+}
+
+void Toast::StartAutoDismiss(float dismissTime) {
+  dismissRoutine.Stop();
+  dismissRoutine = Timer::Schedule(dismissTime, [this] { Close(); }, this);
+}
+
+void Toast::WillClose() {
+  closing = true;
+  dismissRoutine.Stop();
+}
+
+void Toast::DoOpenAction() {
+  SoundHelper::Illegal();
+  DialogBase::DoOpenAction();
+}
+
+void Toast::DoCloseAction() {
+  DialogBase::DoCloseAction();
+  RunOnce(dismissCallback);
+}
+
+}  // namespace brisvane

@@ -1,0 +1,59 @@
+#include "frame/helpers/engine_util.h"
+
+#include "engine/core/digest.h"
+#include "engine/core/utf8.h"
+#include "engine/net/network.h"
+#include "frame/helpers/string_util.h"
+
+namespace brisvane {
+namespace {
+
+std::string Utf16LittleEndian(std::string_view text) {
+  constexpr char32_t kFirstPaired = 0x10000, kHighHalf = 0xd800, kLowHalf = 0xdc00;
+  std::string bytes;
+  const auto add = [&](char32_t unit) { bytes += {static_cast<char>(unit), static_cast<char>(unit >> 8)}; };
+  for (const char32_t letter : DecodeUtf8(text)) {
+    if (letter >= kFirstPaired) add(kHighHalf + ((letter - kFirstPaired) >> 10));
+    add(letter >= kFirstPaired ? kLowHalf + (letter & 0x3ff) : letter);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+void EngineUtil::SetAlpha(Handle<Graphic> graphic, float alpha) {
+  if (graphic) graphic->SetAlpha(alpha);
+}
+
+void EngineUtil::SetColor(Handle<Graphic> graphic, std::string_view htmlColor) {
+  if (const auto color = Color::FromHex(htmlColor)) SetColor(graphic, *color, color->a);
+}
+
+void EngineUtil::SetColor(Handle<Graphic> graphic, Color color, float alpha) {
+  if (graphic) graphic->SetColor(color.WithAlpha(alpha));
+}
+
+std::string EngineUtil::Md5Sum(std::string_view strToEncrypt) { return Md5Hex(strToEncrypt); }
+
+std::string EngineUtil::GetReContent(std::string_view text) {
+  const std::string bytes = Utf16LittleEndian(StringUtil::Trim(text));
+  return EncodeUtf8(DecodeUtf8(bytes.substr(bytes.at(0) == 1 ? 1 : 2)));
+}
+
+bool EngineUtil::CheckNetwork() { return Network::IsReachable(); }
+
+std::string EngineUtil::GetCurrentSceneName() {
+  if (StringUtil::Contains(Stage::SceneName(), "Main")) return "game";
+  return StringUtil::Contains(Stage::SceneName(), "Home") ? "home" : "";
+}
+
+void Extensions::EngineExtension::SetActive(NodeRef node, bool value) {
+  if (node) node->SetActive(value);
+}
+
+Color Core::Extensions::ColorExtension::ToColor(uint32_t value, bool withAlpha) {
+  const auto channel = [value](int shift) { return static_cast<float>(value >> shift & 0xff) / 0xff; };
+  return {channel(16), channel(8), channel(0), withAlpha ? channel(24) : 1};
+}
+
+}  // namespace brisvane

@@ -1,7 +1,18 @@
 #include "app/game.h"
 
+#include "app/hooks.h"
+#include "engine/storage/data_folder.h"
+
 namespace brisvane {
 
-void StartGame() { Stage::LoadScene("Splash"); }
+void OpenDataFolder(const LaunchOptions& options) {
+  const auto refusal = DataFolder::Open(options.dataDir.empty() ? DataFolder::DefaultPath() : options.dataDir);
+  if (refusal) throw std::runtime_error(*refusal);
+}
+
+void StartGame(const LaunchOptions&) {
+  WireHooks();
+  Stage::LoadScene("Splash");
+}
 
 }  // namespace brisvane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "frame/dialogs/dialog_context.h"
+#include "frame/prelude.h"
+
+namespace brisvane {
+
+struct AddDiamondsDialogContext : DialogContext {
+  // For `showDiamondCount`: three flying coins for each one paid.
+  static constexpr int kThreePerCoin = -1;
+
+  AddDiamondsDialogContext(int diamondCount, Vec2 initPos, int showDiamondCount, Action callback)
+      : DiamondCount(diamondCount), InitPos(initPos), CallBack(std::move(callback)), ShowDiamondCount(showDiamondCount) {}
+
+  int DiamondCount;
+  // Where the coins burst from, in world units.
+  Vec2 InitPos;
+  // Runs as soon as the coins are made, unless there is nothing to pay.
+  Action CallBack;
+  int ShowDiamondCount;
+};
+
+}  // namespace brisvane

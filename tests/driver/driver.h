@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/launch_options.h"
+#include "frame/prelude.h"
+
+namespace brisvane {
+
+struct DriverOptions {
+  static constexpr double kDefaultTime = 1790000000;
+
+  LaunchOptions launch{.size = {540, 960}};
+  uint64_t seed = 1;
+  double time = kDefaultTime;
+  // An object of integers and texts, stored before start-up.
+  Json prefs;
+};
+
+// The whole game without a window, on a virtual clock. Places are pixels from the top left.
+// One driver at a time is one run of the game; what cannot be done throws.
+class Driver {
+ public:
+  explicit Driver(const DriverOptions& options);
+  Driver(const Driver&) = delete;
+  ~Driver();
+
+  void Frame();
+  void Wait(double seconds);
+
+  void Press(Vec2 pixel);
+  void Move(Vec2 pixel);
+  void Release();
+  void Tap(Vec2 pixel);
+  // At the centre of the node that Sight::Find gives.
+  void Tap(std::string_view path);
+  void Back();
+  void Type(std::string_view text);
+
+  void SetPaused(bool paused);
+  void SkipClock(double seconds);
+
+  Json Look() const;
+  Json State();
+  void Shot(const std::string& file) const;
+};
+
+}  // namespace brisvane

@@ -1,0 +1,32 @@
+#include "driver/game_state.h"
+
+#include "frame/dialogs/dialog_manager.h"
+
+namespace brisvane {
+namespace {
+
+std::vector<Json (*)()>& BoardReaders() {
+  static std::vector<Json (*)()> readers;
+  return readers;
+}
+
+}  // namespace
+
+std::vector<std::string> OpenDialogs() {
+  std::vector<std::string> names;
+  for (const auto& dialog : DialogManager::Dialogs()) names.emplace_back(NameOf(dialog->GetDialogType()));
+  return names;
+}
+
+BoardReader::BoardReader(Json (*read)()) { BoardReaders().push_back(read); }
+
+Json BoardState() {
+  for (const auto read : BoardReaders()) {
+    if (Json board = read(); !board.IsNull()) return board;
+  }
+  return {};
+}
+
+Json TakeHostCalls() { return Json::Array(); }
+
+}  // namespace brisvane

@@ -21,8 +21,10 @@ inline Vec2 ParseSize(const std::string& text) {
 inline void AddLaunchOptions(CLI::App& arguments, LaunchOptions& options) {
   arguments.add_option("--data-dir", options.dataDir, "Folder of the saved game");
   arguments.add_option_function<std::string>(
-      "--size", [&options](const std::string& text) { options.size = ParseSize(text); }, "Window size, such as 540x960");
-  arguments.add_option("--host-config", options.hostConfig, "JSON file laid over the simulated host's settings")
+      "--size", [&options](const std::string& text) { options.size = ParseSize(text); },
+      "Window size, such as 540x960");
+  arguments
+      .add_option("--host-config", options.hostConfig, "JSON file laid over the simulated host's settings")
       ->check(CLI::ExistingFile);
   arguments.add_option("--api", options.api, "Address of an API server to use in place of the built-in one");
 }

@@ -6,7 +6,8 @@
 namespace brisvane {
 
 void OpenDataFolder(const LaunchOptions& options) {
-  const auto refusal = DataFolder::Open(options.dataDir.empty() ? DataFolder::DefaultPath() : options.dataDir);
+  const auto refusal =
+      DataFolder::Open(options.dataDir.empty() ? DataFolder::DefaultPath() : options.dataDir);
   if (refusal) throw std::runtime_error(*refusal);
 }
 

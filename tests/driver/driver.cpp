@@ -4,6 +4,7 @@
 #include "driver/game_state.h"
 #include "driver/sight.h"
 #include "engine/storage/preferences.h"
+#include "frame/host/host.h"
 
 namespace brisvane {
 namespace {
@@ -14,7 +15,8 @@ Json Describe(const SeenNode& seen) {
   const auto rounded = [](float value) { return Json(static_cast<int>(std::lround(value))); };
   const Rect& box = seen.pixels;
   return Json::Object({{"path", seen.node->Path()},
-                       {"rect", Json::Array({rounded(box.min.x), rounded(box.min.y), rounded(box.Width()), rounded(box.Height())})},
+                       {"rect", Json::Array({rounded(box.min.x), rounded(box.min.y), rounded(box.Width()),
+                                             rounded(box.Height())})},
                        {"text", seen.text},
                        {"image", seen.image},
                        {"tappable", seen.tappable}});
@@ -29,8 +31,10 @@ Driver::Driver(const DriverOptions& options) {
     Screen::Resize(options.launch.size);
     OpenDataFolder(options.launch);
     for (const auto& [key, value] : options.prefs.Members()) {
-      value.IsInteger() ? Preferences::SetInt(key, value.AsInt()) : Preferences::SetString(key, value.AsString());
+      value.IsInteger() ? Preferences::SetInt(key, value.AsInt())
+                        : Preferences::SetString(key, value.AsString());
     }
+    Host::RecordCalls();
     StartGame(options.launch);
     Frame();
   } catch (...) {
@@ -52,7 +56,8 @@ void Driver::Frame() {
 }
 
 void Driver::Wait(double seconds) {
-  for (auto frames = std::llround(seconds / App::kFrameTime); frames > 0 && !App::IsQuitting(); --frames) Frame();
+  for (auto frames = std::llround(seconds / App::kFrameTime); frames > 0 && !App::IsQuitting(); --frames)
+    Frame();
 }
 
 void Driver::Press(Vec2 pixel) {
@@ -101,13 +106,14 @@ void Driver::SkipClock(double seconds) { Clock::Skip(seconds); }
 Json Driver::Look() const {
   Json nodes = Json::Array();
   for (const SeenNode& seen : Sight().Nodes()) nodes.Add(Describe(seen));
-  return Json::Object({{"scene", Stage::SceneName()}, {"dialogs", TextArray(OpenDialogs())}, {"nodes", std::move(nodes)}});
+  return Json::Object(
+      {{"scene", Stage::SceneName()}, {"dialogs", TextArray(OpenDialogs())}, {"nodes", std::move(nodes)}});
 }
 
 Json Driver::State() {
   return Json::Object({{"prefs", Preferences::All()},
                        {"board", BoardState()},
-                       {"host", TakeHostCalls()},
+                       {"host", Json::Array(Host::TakeCalls())},
                        {"errors", TextArray(Log::TakeErrors())},
                        {"quit", App::IsQuitting()}});
 }

@@ -27,6 +27,4 @@ Json BoardState() {
   return {};
 }
 
-Json TakeHostCalls() { return Json::Array(); }
-
 }  // namespace brisvane

@@ -16,7 +16,4 @@ struct BoardReader {
   explicit BoardReader(Json (*read)());
 };
 
-// The calls to the host since last time, each as [name, arguments...].
-Json TakeHostCalls();
-
 }  // namespace brisvane

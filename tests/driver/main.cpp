@@ -23,12 +23,14 @@ void AddDriverOptions(CLI::App& arguments, DriverOptions& options) {
   const auto addPrefs = [&options](const std::vector<std::string>& assignments) {
     for (const std::string& assignment : assignments) AddPref(options.prefs, assignment);
   };
-  arguments.add_option_function<std::vector<std::string>>("--pref", addPrefs, "KEY=VALUE, stored before start-up");
+  arguments.add_option_function<std::vector<std::string>>("--pref", addPrefs,
+                                                          "KEY=VALUE, stored before start-up");
 }
 
 void Serve(const DriverOptions& options) {
   Driver driver(options);
-  for (std::string line; std::getline(std::cin, line);) std::cout << ExecuteCommand(driver, line).Dump() << std::endl;
+  for (std::string line; std::getline(std::cin, line);)
+    std::cout << ExecuteCommand(driver, line).Dump() << std::endl;
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ using Order = void (*)(Driver&, const std::string& argument);
 
 const std::map<std::string_view, Order> kOrders = {
     {"wait", [](Driver& driver, const std::string& seconds) { driver.Wait(Duration(seconds)); }},
-    {"tap", [](Driver& driver, const std::string& at) { TryPixel(at) ? driver.Tap(Pixel(at)) : driver.Tap(at); }},
+    {"tap",
+     [](Driver& driver, const std::string& at) { TryPixel(at) ? driver.Tap(Pixel(at)) : driver.Tap(at); }},
     {"press", [](Driver& driver, const std::string& at) { driver.Press(Pixel(at)); }},
     {"move", [](Driver& driver, const std::string& to) { driver.Move(Pixel(to)); }},
     {"release", [](Driver& driver, const std::string&) { driver.Release(); }},

@@ -18,7 +18,8 @@ bool IsAtOrBelow(const Node* node, const Node* ancestor) {
 // "Tile" is any tile, "Tile[1]" the second.
 bool StepNames(std::string_view step, const Node& node) {
   if (!step.starts_with(node.Name())) return false;
-  return step == node.Name() || (step.ends_with(']') && ("/" + node.Path()).ends_with(fmt::format("/{}", step)));
+  return step == node.Name() ||
+         (step.ends_with(']') && ("/" + node.Path()).ends_with(fmt::format("/{}", step)));
 }
 
 bool Matches(const std::vector<std::string>& steps, const Node* node) {
@@ -56,7 +57,8 @@ std::optional<SeenNode> Sight::See(const StageView::Entry& entry) const {
 
   // A text without a size of its own takes the room of its letters.
   if (text && seen.pixels.IsEmpty()) {
-    seen.pixels = entry.toPixel.Bounds(Rect::Around(entry.rect.Center(), glm::max(entry.rect.Size(), text->ShownSize())));
+    seen.pixels = entry.toPixel.Bounds(
+        Rect::Around(entry.rect.Center(), glm::max(entry.rect.Size(), text->ShownSize())));
   }
   if (seen.pixels.Intersection(entry.clip).IsEmpty()) return std::nullopt;
   seen.tappable = Reaches(seen.pixels.Center(), node);

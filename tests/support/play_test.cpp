@@ -19,8 +19,8 @@ std::string Report() {
   for (const SeenNode& seen : Sight().Nodes()) {
     if (seen.tappable && seen.node->TakesTaps()) buttons.push_back(seen.node->Path());
   }
-  return fmt::format("scene {}, dialogs [{}], tappable [{}]", Stage::SceneName(), fmt::join(OpenDialogs(), ", "),
-                     fmt::join(buttons, ", "));
+  return fmt::format("scene {}, dialogs [{}], tappable [{}]", Stage::SceneName(),
+                     fmt::join(OpenDialogs(), ", "), fmt::join(buttons, ", "));
 }
 
 Bitmap SideBySide(const Bitmap& left, const Bitmap& right) {
@@ -89,7 +89,8 @@ void PlayTest::WaitToSee(std::string_view path) {
 void PlayTest::Tap(std::string_view path) {
   std::optional<Vec2> place;
   const auto isReady = [&] {
-    const auto before = std::exchange(place, CanTap(path) ? std::optional(Sight().Find(path)->pixels.Center()) : std::nullopt);
+    const auto before = std::exchange(
+        place, CanTap(path) ? std::optional(Sight().Find(path)->pixels.Center()) : std::nullopt);
     return before && place && glm::distance(*before, *place) < kRestingPixels;
   };
   WaitUntil(isReady, fmt::format("a chance to tap {}", path));
@@ -112,7 +113,8 @@ bool PlayTest::CanTap(std::string_view path) {
 }
 
 bool PlayTest::SeesText(std::string_view words) {
-  return std::ranges::any_of(Sight().Nodes(), [&](const SeenNode& seen) { return StringUtil::Contains(seen.text, words); });
+  return std::ranges::any_of(Sight().Nodes(),
+                             [&](const SeenNode& seen) { return StringUtil::Contains(seen.text, words); });
 }
 
 std::string PlayTest::TextOf(std::string_view path) {
@@ -120,9 +122,13 @@ std::string PlayTest::TextOf(std::string_view path) {
   return seen ? seen->text : "";
 }
 
-Vec2 PlayTest::PixelOf(NodeRef node) { return Screen::WorldToPixel(node->LocalToWorld(node->LocalRect().Center())); }
+Vec2 PlayTest::PixelOf(NodeRef node) {
+  return Screen::WorldToPixel(node->LocalToWorld(node->LocalRect().Center()));
+}
 
-bool PlayTest::IsOpen(std::string_view dialogName) { return std::ranges::count(OpenDialogs(), dialogName) > 0; }
+bool PlayTest::IsOpen(std::string_view dialogName) {
+  return std::ranges::count(OpenDialogs(), dialogName) > 0;
+}
 
 void PlayTest::Shot(std::string_view name) {
   const char* target = std::getenv("BRISVANE_SHOTS");

@@ -33,7 +33,9 @@ void HintWarnAnimation::DoHintAnim() {
   for (size_t i = 0; i < std::size(kAngles); ++i) {
     tweener.Append(RotateTo(this, kAngles[i], kSwingTime)).Join(FadeColorTo(light, kGlows[i], kSwingTime));
   }
-  tweener.Insert(0, LocalMoveYTo(this, restY + kHopHeight, kHopTime)).Insert(kHopTime, LocalMoveYTo(this, restY, kHopTime)).Play(this);
+  tweener.Insert(0, LocalMoveYTo(this, restY + kHopHeight, kHopTime))
+      .Insert(kHopTime, LocalMoveYTo(this, restY, kHopTime))
+      .Play(this);
 }
 
 }  // namespace brisvane

@@ -17,22 +17,26 @@ constexpr float kPopTime = 0.05f;
 
 }  // namespace
 
-void MoneyFlyAnimation::Show(NodeRef container, int count, Vec2 fromPos, Vec2 targetPos, Action onCallBack, Action onComplete) {
+void MoneyFlyAnimation::Show(NodeRef container, int count, Vec2 fromPos, Vec2 targetPos, Action onCallBack,
+                             Action onComplete) {
   Instantiate<MoneyFlyAnimation>("Prefab/MoneyFlyAnimation", container)
       ->StartAnimation(count, fromPos, targetPos, std::move(onCallBack), std::move(onComplete));
 }
 
-void MoneyFlyAnimation::ShowChip(NodeRef container, int count, Vec2 fromPos, Vec2 targetPos, Action onCallBack, Action onComplete) {
+void MoneyFlyAnimation::ShowChip(NodeRef container, int count, Vec2 fromPos, Vec2 targetPos,
+                                 Action onCallBack, Action onComplete) {
   Instantiate<MoneyFlyAnimation>("Prefab/ChipFlyAnimation", container)
       ->StartAnimation(count, fromPos, targetPos, std::move(onCallBack), std::move(onComplete));
 }
 
-void MoneyFlyAnimation::StartAnimation(int starCount, Vec2 fromPos, Vec2 targetPos, Action onCallBack, Action onComplete) {
+void MoneyFlyAnimation::StartAnimation(int starCount, Vec2 fromPos, Vec2 targetPos, Action onCallBack,
+                                       Action onComplete) {
   SoundHelper::PlaySound(SoundConstants::WheelCollectStar);
   const auto path = GetMovePath::GetCoinsMovePath(fromPos, targetPos, ParticleMoveType::LeftUp);
   const float time = glm::distance(fromPos, targetPos) / kWorldUnitsPerSecond;
   const Tween flight = Sequence();
-  for (int i = 0; i < starCount; ++i) flight.Insert(static_cast<float>(i) * kStagger, StarFly(time, path, onCallBack));
+  for (int i = 0; i < starCount; ++i)
+    flight.Insert(static_cast<float>(i) * kStagger, StarFly(time, path, onCallBack));
   const auto finish = [this, onComplete] {
     GetNode().Destroy();
     if (onComplete) onComplete();

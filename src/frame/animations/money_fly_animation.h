@@ -7,8 +7,10 @@ namespace brisvane {
 // One flight of coins along a curve between two world positions. `onCallBack` runs as each arrives.
 class MoneyFlyAnimation : public Component {
  public:
-  static void Show(NodeRef container, int count, Vec2 fromPos, Vec2 targetPos, Action onCallBack, Action onComplete);
-  static void ShowChip(NodeRef container, int count, Vec2 fromPos, Vec2 targetPos, Action onCallBack, Action onComplete);
+  static void Show(NodeRef container, int count, Vec2 fromPos, Vec2 targetPos, Action onCallBack,
+                   Action onComplete);
+  static void ShowChip(NodeRef container, int count, Vec2 fromPos, Vec2 targetPos, Action onCallBack,
+                       Action onComplete);
 
   void StartAnimation(int starCount, Vec2 fromPos, Vec2 targetPos, Action onCallBack, Action onComplete);
 

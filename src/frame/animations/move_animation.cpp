@@ -18,7 +18,8 @@ void MoveAnimation::Created() {
 }
 
 float MoveAnimation::Coordinate(float outwards) const {
-  return originValue + (direction == Direction::Left || direction == Direction::Bottom ? -outwards : outwards);
+  return originValue +
+         (direction == Direction::Left || direction == Direction::Bottom ? -outwards : outwards);
 }
 
 Tween MoveAnimation::SlideTo(float outwards, float seconds) {

@@ -6,7 +6,9 @@ namespace brisvane {
 
 REGISTER_COMPONENT(TextUpdateAnimation);
 
-void TextUpdateAnimation::Configure(const Json& settings) { sceondPerChar = settings["sceondPerChar"].AsFloat(sceondPerChar); }
+void TextUpdateAnimation::Configure(const Json& settings) {
+  sceondPerChar = settings["sceondPerChar"].AsFloat(sceondPerChar);
+}
 
 void TextUpdateAnimation::Enabled() {
   isActive = false;

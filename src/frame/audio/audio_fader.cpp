@@ -49,7 +49,8 @@ void AudioFader::FadeOnly(float time, Ease ease) {
 }
 
 // Both fades share one sequence, and so one ease: the later of the two.
-void AudioFader::CrossFade(AudioClip clip, float mainFadeTime, float auxiliaryFadeTime, Ease, Ease auxiliaryFadeEase) {
+void AudioFader::CrossFade(AudioClip clip, float mainFadeTime, float auxiliaryFadeTime, Ease,
+                           Ease auxiliaryFadeEase) {
   ResetFadeSequence();
   std::swap(mainAudio, auxiliaryAudio);
   StartTrack(std::move(clip), 0);

@@ -22,7 +22,8 @@ class AudioFader : public Component {
   void PlayWithoutFade(AudioClip clip);
   void FadeByClip(AudioClip clip, float time, Ease ease);
   void FadeOnly(float time, Ease ease);
-  void CrossFade(AudioClip clip, float mainFadeTime, float auxiliaryFadeTime, Ease mainFadeEase, Ease auxiliaryFadeEase);
+  void CrossFade(AudioClip clip, float mainFadeTime, float auxiliaryFadeTime, Ease mainFadeEase,
+                 Ease auxiliaryFadeEase);
   void Stop();
   void StopAuxiliaryAudio();
   void Pause() { mainAudio.Pause(); }

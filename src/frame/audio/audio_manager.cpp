@@ -18,7 +18,8 @@ void PlayIfSoundOn(AudioSource& source, std::string_view path, float volume) {
 }  // namespace
 
 void AudioManager::Configure(const Json& settings) {
-  for (const std::string& path : settings["cacheAudioClips"].AsStrings()) cacheAudioClips.push_back(AudioClip::Load(path));
+  for (const std::string& path : settings["cacheAudioClips"].AsStrings())
+    cacheAudioClips.push_back(AudioClip::Load(path));
 }
 
 void AudioManager::Created() {
@@ -26,8 +27,12 @@ void AudioManager::Created() {
   backgroundMusic = Find<AudioFader>("");
 }
 
-void AudioManager::PlaySoundEffect(std::string_view path, float volume) { PlayIfSoundOn(soundEffect, path, volume); }
-void AudioManager::PlaySoundAuxiliary(std::string_view path, float volume) { PlayIfSoundOn(soundAuxiliary, path, volume); }
+void AudioManager::PlaySoundEffect(std::string_view path, float volume) {
+  PlayIfSoundOn(soundEffect, path, volume);
+}
+void AudioManager::PlaySoundAuxiliary(std::string_view path, float volume) {
+  PlayIfSoundOn(soundAuxiliary, path, volume);
+}
 void AudioManager::MuteSound(bool muted) { Audio::SetListenerVolume(muted ? 0 : 1); }
 
 void AudioManager::PlayBackgroundMusic(std::string_view path, float soundValue, bool isFadeIn) {
@@ -47,7 +52,8 @@ void AudioManager::PlayBackgroundMusic(AudioClip clip, float soundValue, bool is
 void AudioManager::CrossChangeBackgroundMusic(std::string_view path, float soundValue, float mainFadeTime,
                                               float auxiliaryFadeTime) {
   backgroundMusic->soundVolume = soundValue;
-  backgroundMusic->CrossFade(AudioClip::Load(path), mainFadeTime, auxiliaryFadeTime, Ease::Linear, Ease::Linear);
+  backgroundMusic->CrossFade(AudioClip::Load(path), mainFadeTime, auxiliaryFadeTime, Ease::Linear,
+                             Ease::Linear);
   MuteBackgroundMusic(!GameHooks::Get().isMusicOn());
 }
 

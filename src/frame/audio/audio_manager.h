@@ -22,7 +22,8 @@ class AudioManager : public MonoSingleton<AudioManager> {
 
   void PlayBackgroundMusic(std::string_view path, float soundValue, bool isFadeIn);
   void PlayBackgroundMusic(AudioClip clip, float soundValue, bool isFadeIn);
-  void CrossChangeBackgroundMusic(std::string_view path, float soundValue, float mainFadeTime, float auxiliaryFadeTime);
+  void CrossChangeBackgroundMusic(std::string_view path, float soundValue, float mainFadeTime,
+                                  float auxiliaryFadeTime);
   void BackgroundMusicFadeDown(float volume);
   void BackgroundMusicFadeUp(float volume) { BackgroundMusicFadeDown(volume); }
   void StopBackgroundMusic() { backgroundMusic->Stop(); }

@@ -23,7 +23,8 @@ void SoundHelper::ChangeBackgroundMusic(std::string_view name, float volume, boo
   AudioManager::Instance->PlayBackgroundMusic(std::move(clip), volume, isFadeIn);
 }
 
-void SoundHelper::CrossChangeBackgroundMusic(std::string_view name, float volume, float mainFadeTime, float auxiliaryFadeTime) {
+void SoundHelper::CrossChangeBackgroundMusic(std::string_view name, float volume, float mainFadeTime,
+                                             float auxiliaryFadeTime) {
   AudioManager::Instance->CrossChangeBackgroundMusic(PathOf(name), volume, mainFadeTime, auxiliaryFadeTime);
 }
 

@@ -13,7 +13,8 @@ class SoundHelper {
   static void PlaySound(std::string_view name, float volume = 1);
   static void PlaySoundAuxiliary(std::string_view name, float volume = 1);
   static void ChangeBackgroundMusic(std::string_view name, float volume, bool isFadeIn);
-  static void CrossChangeBackgroundMusic(std::string_view name, float volume, float mainFadeTime, float auxiliaryFadeTime);
+  static void CrossChangeBackgroundMusic(std::string_view name, float volume, float mainFadeTime,
+                                         float auxiliaryFadeTime);
 
   static void DialogAppear() { PlaySound("DialogAppear", kQuiet); }
   static void DialogHide() { PlaySound("DialogHide", kQuiet); }

@@ -10,10 +10,14 @@ namespace brisvane {
 class CacheManager : public MonoSingleton<CacheManager> {
  public:
   static void PreloadDialogTemplate(std::string dialogName);
-  static void PreloadOpeDialogTemplate(std::string dialogName) { PreloadDialogTemplate(std::move(dialogName)); }
+  static void PreloadOpeDialogTemplate(std::string dialogName) {
+    PreloadDialogTemplate(std::move(dialogName));
+  }
   // Null until it is loaded, and for a name without a template.
   static const Json* GetDialogTemplate(const std::string& dialogName);
-  static const Json* GetOpeDialogTemplate(const std::string& dialogName) { return GetDialogTemplate(dialogName); }
+  static const Json* GetOpeDialogTemplate(const std::string& dialogName) {
+    return GetDialogTemplate(dialogName);
+  }
 
  private:
   Routine Load(std::string dialogName);

@@ -80,7 +80,8 @@ void DialogManager::Clear() {
 bool DialogManager::IsDialogShowing() { return !state->dialogQueue.IsEmpty(); }
 
 bool DialogManager::IsDialogShowing(DialogType dialogType) {
-  return std::ranges::any_of(state->dialogQueue.All(), [&](const auto& dialog) { return dialog->GetDialogType() == dialogType; });
+  return std::ranges::any_of(state->dialogQueue.All(),
+                             [&](const auto& dialog) { return dialog->GetDialogType() == dialogType; });
 }
 
 Handle<DialogBase> DialogManager::GetCurrentDialog() { return state->dialogQueue.Top(); }

@@ -11,7 +11,8 @@ class DialogManager {
   static void ShowDialog(DialogType dialogType, DialogContextRef context = nullptr,
                          DialogShowOption option = DialogShowOption::STACK);
   template <std::derived_from<DialogContext> Context>
-  static void ShowDialog(DialogType dialogType, Context context, DialogShowOption option = DialogShowOption::STACK) {
+  static void ShowDialog(DialogType dialogType, Context context,
+                         DialogShowOption option = DialogShowOption::STACK) {
     ShowDialog(dialogType, std::make_shared<Context>(std::move(context)), option);
   }
   // A dialog that is already stacked moves to the top.

@@ -15,7 +15,8 @@ void Toast::UpdateToast(std::string toast, Action callback) {
 
 void Toast::StartAutoDismiss(float dismissTime) {
   dismissRoutine.Stop();
-  dismissRoutine = Timer::Schedule(dismissTime, [this] { Close(); }, this);
+  dismissRoutine = Timer::Schedule(
+      dismissTime, [this] { Close(); }, this);
 }
 
 void Toast::WillClose() {

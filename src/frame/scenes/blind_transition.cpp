@@ -49,7 +49,8 @@ class BlindTransition final : public TransitionBase {
     cellTemplate = settings["cellTemplate"].AsString();
   }
 
-  void TurnStrips(const std::vector<Handle<Node>>& strips, float from, float to, float doneAfter, Action done) {
+  void TurnStrips(const std::vector<Handle<Node>>& strips, float from, float to, float doneAfter,
+                  Action done) {
     KillTween();
     tweener = Sequence();
     float start = 0;

@@ -26,7 +26,9 @@ class SceneBaseController : public Component {
 template <class T>
 class SceneBaseControllerOf : public SceneBaseController {
  public:
-  void Initialize(const SceneContextRef& context) override { sceneContext = std::dynamic_pointer_cast<T>(context); }
+  void Initialize(const SceneContextRef& context) override {
+    sceneContext = std::dynamic_pointer_cast<T>(context);
+  }
   void Dispose() override { sceneContext = nullptr; }
 
  protected:

@@ -8,7 +8,9 @@ namespace brisvane {
 // A request for a scene. `BuildName` is its template under Scenes/.
 struct SceneContext {
   SceneContext(std::string name, std::string buildName, Breadcrumb from)
-      : Name(std::move(name)), BuildName(buildName.empty() ? Name : std::move(buildName)), messageTracking(std::move(from)) {}
+      : Name(std::move(name)),
+        BuildName(buildName.empty() ? Name : std::move(buildName)),
+        messageTracking(std::move(from)) {}
   virtual ~SceneContext() = default;
 
   std::string Name;

@@ -63,7 +63,9 @@ void SceneNavigator::GoWordDiceGame(SceneContextRef context, TransitionType tran
   GotoScene(std::move(context), transitionType);
 }
 
-void SceneNavigator::GoWheelGame(SceneContextRef context) { GotoScene(std::move(context), TransitionType::Blind); }
+void SceneNavigator::GoWheelGame(SceneContextRef context) {
+  GotoScene(std::move(context), TransitionType::Blind);
+}
 
 void SceneNavigator::GotoScene(SceneContextRef context, TransitionType transitionType) {
   if (std::exchange(IsInTransition, true)) return;
@@ -106,11 +108,16 @@ void SceneNavigator::ShowTransation(Action callback, TransitionType type) {
   cover.OnEnter();
   cover.OnEnterDidFinish.Add(&cover, [&cover, callback](TransitionType covered) mutable {
     RunContained([&] { RunOnce(callback); });
-    Sequence().Interval(covered == TransitionType::Flash ? kFlashHoldTime : 0).Call([&cover] { cover.OnExit(); }).Play(cover);
+    Sequence()
+        .Interval(covered == TransitionType::Flash ? kFlashHoldTime : 0)
+        .Call([&cover] { cover.OnExit(); })
+        .Play(cover);
   });
 }
 
-void SceneNavigator::Configure(const Json& settings) { loadingTemplate = settings["loadingTemplate"].AsString(); }
+void SceneNavigator::Configure(const Json& settings) {
+  loadingTemplate = settings["loadingTemplate"].AsString();
+}
 
 void SceneNavigator::ShowLoadingPanel() {
   if (!loadingPanel) {

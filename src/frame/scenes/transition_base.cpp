@@ -16,7 +16,8 @@ void TransitionBase::DoTransition(TransitionType transitionType, Action callback
   TransitionBase& transition = *Make(transitionType);
   transition.OnEnterDidFinish.Add(&transition, [&transition, callback](TransitionType) mutable {
     RunContained([&] { RunOnce(callback); });
-    Timer::ScheduleFrames(1, [&transition] { transition.OnExit(); }, &transition);
+    Timer::ScheduleFrames(
+        1, [&transition] { transition.OnExit(); }, &transition);
   });
   transition.OnEnter();
 }

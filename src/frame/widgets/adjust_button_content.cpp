@@ -29,7 +29,8 @@ class AdjustButtonContent final : public Component, public PointerListener {
     tweener = Sequence();
     for (auto& [node, targetY] : contents) {
       if (!node) continue;
-      targetY = (wasMoving ? targetY : node->LocalPosition().y) + (down ? -contentMoveOffset : contentMoveOffset);
+      targetY =
+          (wasMoving ? targetY : node->LocalPosition().y) + (down ? -contentMoveOffset : contentMoveOffset);
       tweener.Insert(0, LocalMoveYTo(node, targetY, kMoveTime));
     }
     tweener.Play(this);

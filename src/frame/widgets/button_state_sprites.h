@@ -9,7 +9,9 @@ namespace brisvane {
 struct ButtonStateSprites {
   static ButtonStateSprites Read(const Json& json) {
     const PictureRef normal = Picture::Load(json.At(0).AsString(json.AsString()));
-    const auto state = [&](size_t index) { return index < json.Size() ? Picture::Load(json.At(index).AsString()) : normal; };
+    const auto state = [&](size_t index) {
+      return index < json.Size() ? Picture::Load(json.At(index).AsString()) : normal;
+    };
     return {normal, state(1), state(2), state(3)};
   }
 

@@ -31,7 +31,8 @@ std::vector<Pair>& LivePositions() {
 }  // namespace
 
 Vec2 CoinCanvas::GetCoinPosition() {
-  if (LivePositions().empty()) return Screen::PixelToWorld(Screen::Viewport().At({0.5f, 0}) + Vec2(0, kPixelsBelowTop));
+  if (LivePositions().empty())
+    return Screen::PixelToWorld(Screen::Viewport().At({0.5f, 0}) + Vec2(0, kPixelsBelowTop));
   const Pair& newest = CoinPositions->back();
   return newest.canvasSize == Screen::CanvasSize() ? newest.position : newest.coin->WorldPosition();
 }
@@ -42,7 +43,8 @@ void CoinCanvas::Configure(const Json& settings) {
 }
 
 void CoinCanvas::Created() {
-  if (const auto button = TryFind<Button>(""); button && opensShop) button->clicked.Add(this, &CoinCanvas::OnShopClick);
+  if (const auto button = TryFind<Button>(""); button && opensShop)
+    button->clicked.Add(this, &CoinCanvas::OnShopClick);
 }
 
 void CoinCanvas::OnCreate() {
@@ -61,9 +63,13 @@ void CoinCanvas::SetValue(int value, bool force) {
 
 std::string CoinCanvas::FormatCoinCount() const { return Formatter::FormatCoins(currentValue, false); }
 
-void CoinCanvas::OnShopClick() { DialogManager::ShowDialog(DialogType::ShopDialog, DialogContext("credit_canvas")); }
+void CoinCanvas::OnShopClick() {
+  DialogManager::ShowDialog(DialogType::ShopDialog, DialogContext("credit_canvas"));
+}
 
-void CoinAnim::Configure(const Json& settings) { animationDuration = settings["animationDuration"].AsFloat(animationDuration); }
+void CoinAnim::Configure(const Json& settings) {
+  animationDuration = settings["animationDuration"].AsFloat(animationDuration);
+}
 
 void CoinAnim::Created() {
   coinCanvas = Find<CoinCanvas>("");
@@ -87,7 +93,9 @@ void CoinAnim::Update() {
   const float share = Clock::RealDelta() / countDownTime;
   countDownTime -= Clock::RealDelta();
   const int shown = coinCanvas->GetValue();
-  coinCanvas->SetValue(countDownTime <= 0 ? numCoins : shown + static_cast<int>(share * static_cast<float>(numCoins - shown)), false);
+  coinCanvas->SetValue(
+      countDownTime <= 0 ? numCoins : shown + static_cast<int>(share * static_cast<float>(numCoins - shown)),
+      false);
 }
 
 }  // namespace brisvane

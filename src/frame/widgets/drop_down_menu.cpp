@@ -40,7 +40,8 @@ void DropDownMenu::Dispose() {
 void DropDownMenu::Slide(float alpha, Vec2 position, bool animated) {
   tweener.Kill();
   if (animated) {
-    tweener = Sequence().Append(FadeTo(this, alpha, kFadeTime)).Join(MoveTo(this, position, kSlideTime)).Play(this);
+    tweener =
+        Sequence().Append(FadeTo(this, alpha, kFadeTime)).Join(MoveTo(this, position, kSlideTime)).Play(this);
   } else {
     GetNode().SetAlpha(alpha);
     GetNode().SetPosition(position);

@@ -24,7 +24,8 @@ void MButton::PlayClickAnimation(Action onCompleted) {
     GetNode().SetScale(1);
     if (onCompleted) onCompleted();
   };
-  tweener = PunchScale(this, kPunch, aniDuration, kVibrations, 0).With(Ease::OutBack).OnComplete(finish).Play(this);
+  tweener =
+      PunchScale(this, kPunch, aniDuration, kVibrations, 0).With(Ease::OutBack).OnComplete(finish).Play(this);
 }
 
 void MButton::PlayEnableAnimation(Action onCompleted) {

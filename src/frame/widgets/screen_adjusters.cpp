@@ -14,7 +14,9 @@ void WidthAdjuster::Configure(const Json& settings) {
   horizontalPadding = settings["horizontalPadding"].AsFloat(horizontalPadding);
 }
 
-float WidthAdjuster::FittingScale() const { return (Reg::ScreenSize.x - 2 * horizontalPadding) / preferredWidth; }
+float WidthAdjuster::FittingScale() const {
+  return (Reg::ScreenSize.x - 2 * horizontalPadding) / preferredWidth;
+}
 
 void ScreenAdjustor::Created() {
   scaleValue = std::min(FittingScale(), 1.f);
@@ -35,7 +37,8 @@ void AdjustChildren::Created() {
 
 void TopAdjuster::Created() {
   constexpr float kNotchHeight = 50;
-  constexpr std::pair<const char*, float> kDrops[] = {{"InnerContent", 33}, {"HowToPlayButton", 35}, {"FeedbackButton", 35}};
+  constexpr std::pair<const char*, float> kDrops[] = {
+      {"InnerContent", 33}, {"HowToPlayButton", 35}, {"FeedbackButton", 35}};
   if (!EngineUtil::IsIphoneXDevice() || !TryFind("InnerContent")) return;
   GetNode().SetHeight(GetNode().Size().y + kNotchHeight);
   for (const auto& [name, drop] : kDrops) {

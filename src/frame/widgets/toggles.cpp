@@ -18,7 +18,8 @@ void TwoStateControl::RegisterAction(const Mortal* owner, Action action) {
 
 void TwoStateControl::UnregisterAction(const Mortal* owner) { Find<Button>("")->clicked.Remove(owner); }
 
-void TwoStateControl::ShowStatePicture(std::string_view imageName, const std::vector<std::string>& onAndOff) const {
+void TwoStateControl::ShowStatePicture(std::string_view imageName,
+                                       const std::vector<std::string>& onAndOff) const {
   const size_t index = isOn ? 0 : 1;
   if (index < onAndOff.size()) Find<Image>(imageName)->SetPicture(onAndOff[index]);
 }

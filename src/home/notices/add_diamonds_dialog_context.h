@@ -10,7 +10,10 @@ struct AddDiamondsDialogContext : DialogContext {
   static constexpr int kThreePerCoin = -1;
 
   AddDiamondsDialogContext(int diamondCount, Vec2 initPos, int showDiamondCount, Action callback)
-      : DiamondCount(diamondCount), InitPos(initPos), CallBack(std::move(callback)), ShowDiamondCount(showDiamondCount) {}
+      : DiamondCount(diamondCount),
+        InitPos(initPos),
+        CallBack(std::move(callback)),
+        ShowDiamondCount(showDiamondCount) {}
 
   int DiamondCount;
   // Where the coins burst from, in world units.

@@ -15,7 +15,8 @@ class Clue final : public DialogBaseOf<ClueDialogContext> {
   void Initialize(const DialogContextRef& context) override {
     DialogBaseOf::Initialize(context);
     Find<Text>("Message")->SetText(Context().Message);
-    selfClose = Timer::Schedule(kLifeTime, [this] { Close(); }, this);
+    selfClose = Timer::Schedule(
+        kLifeTime, [this] { Close(); }, this);
   }
 
  private:

@@ -8,7 +8,11 @@ void ExpTips::ShowMessage(std::string message) {
   constexpr float kFadeTime = 0.1f, kStayTime = 3;
   Find<Text>("Message")->SetText(std::move(message));
   showSequence.Kill();
-  showSequence = Sequence().Append(FadeTo(this, 1, kFadeTime)).Interval(kStayTime).Append(FadeTo(this, 0, kFadeTime)).Play(this);
+  showSequence = Sequence()
+                     .Append(FadeTo(this, 1, kFadeTime))
+                     .Interval(kStayTime)
+                     .Append(FadeTo(this, 0, kFadeTime))
+                     .Play(this);
 }
 
 }  // namespace brisvane

@@ -1,5 +1,7 @@
 #include "frame/base/keep_alive.h"
 #include "frame/dialogs/cache_manager.h"
+#include "frame/host/android_api.h"
+#include "frame/host/bridge_checker.h"
 #include "frame/reg.h"
 #include "frame/scenes/scene_navigator.h"
 
@@ -14,7 +16,10 @@ class SplashController final : public SceneBaseController {
  private:
   void Started() override {
     Reg::ScreenSize = GetNode().Size();
+    Reg::PlatformAPI = std::make_shared<AndroidAPI>();
+    Reg::PlatformAPI->Initialize();
     CreateKeepAliveObjects();
+    BridgeChecker::Check();
     CacheManager::PreloadDialogTemplate("ShopDialog");
   }
 };

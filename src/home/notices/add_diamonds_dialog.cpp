@@ -1,0 +1,60 @@
+#include "home/notices/add_diamonds_dialog.h"
+
+#include "frame/audio/sound_helper.h"
+#include "frame/dialogs/dialog_manager.h"
+#include "frame/time/timer.h"
+
+namespace brisvane {
+
+REGISTER_COMPONENT(AddDiamondsDialog);
+
+namespace {
+
+constexpr float kLifeTime = 2;
+
+}  // namespace
+
+void AddDiamondsDialog::AddDiamonds(int diamonds, Action callback) {
+  AddDiamonds(diamonds, Vec2(0), std::move(callback));
+}
+
+void AddDiamondsDialog::AddDiamonds(int diamonds, int showDiamondCount, Action callback) {
+  AddDiamonds(diamonds, showDiamondCount, Vec2(0), std::move(callback));
+}
+
+void AddDiamondsDialog::AddDiamonds(int diamonds, Vec2 initPos, Action callback) {
+  AddDiamonds(diamonds, AddDiamondsDialogContext::kThreePerCoin, initPos, std::move(callback));
+}
+
+void AddDiamondsDialog::AddDiamonds(int diamonds, int showDiamondCount, Vec2 initPos, Action callback) {
+  DialogManager::ShowDialog(
+      DialogType::AddDiamondsAnimate_2,
+      AddDiamondsDialogContext(diamonds, initPos, showDiamondCount, std::move(callback)));
+}
+
+void AddDiamondsDialog::Initialize(const DialogContextRef& context) {
+  DialogBaseOf::Initialize(context);
+  OnClick("CloseButton", &AddDiamondsDialog::OnCloseClick);
+  coin = Find<AddDimondsAni>("Anchor");
+  coin->Creat(Context().DiamondCount, Context().CallBack, Context().ShowDiamondCount);
+  coin->GetNode().SetWorldPosition(Context().InitPos);
+  selfClose = Timer::Schedule(
+      kLifeTime, [this] { Close(); }, this);
+}
+
+void AddDiamondsDialog::WillClose() {
+  selfClose.Stop();
+  coin->AddDiamond();
+}
+
+// Quitting, or opening just as a scene change has cleared the stack, never passes through WillClose.
+void AddDiamondsDialog::Destroyed() {
+  if (coin) coin->AddDiamond();
+}
+
+void AddDiamondsDialog::OnCloseClick() {
+  SoundHelper::Button();
+  Close();
+}
+
+}  // namespace brisvane

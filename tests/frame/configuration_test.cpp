@@ -72,6 +72,17 @@ TEST_F(ConfigurationTest, PackedTextStartsAfterAMarkerOfOneOrTwoBytes) {
   EXPECT_EQ(TestHelper::GetReContent(" "), "");
 }
 
+TEST_F(ConfigurationTest, OffersGetCheaperEverySecondShowingAndThenStartOver) {
+  const std::tuple<bool, int, const char*> cases[] = {
+      {false, 0, "legendary_deal"}, {false, 3, "epic_deal"}, {false, 4, "amazing_deal"},
+      {true, 2, "incredible_sale"}, {true, 5, "crazy_sale"}, {true, 6, "insane_sale"}};
+  for (const auto& [hasPurchased, showings, sku] : cases) {
+    GameHooks::Get().hasPurchased = [answer = hasPurchased] { return answer; };
+    GameHooks::Get().iapGuideTriggerTimes = [answer = showings] { return answer; };
+    EXPECT_EQ(TestHelper::GetIAPGuidePayableUnit().Sku, sku);
+  }
+}
+
 TEST_F(ConfigurationTest, TheOfferShowsWhenDueAllowedAndNotAlreadyRunning) {
   GameHooks& game = GameHooks::Get();
   game.isIapGuideDue = [](bool isFromHome) { return isFromHome; };

@@ -1,4 +1,5 @@
 #include "engine/core/digest.h"
+#include "frame/base/keep_alive.h"
 #include "frame/game_hooks.h"
 #include "frame/host/bridge_checker.h"
 #include "frame/host/default_api.h"
@@ -81,6 +82,14 @@ TEST_F(HostBridgeTest, TheFirstKeywordIsKeptAndTheTestGroupAlwaysRead) {
   EXPECT_EQ(CPlayerPrefs::GetString("launcher_keyword"), "escape");
   EXPECT_EQ(FakeHost::TakeCalls().size(), 2u);
   EXPECT_EQ(checks, 3);
+}
+
+TEST_F(HostBridgeTest, AToastIsTheGamesOwn) {
+  CreateKeepAliveObjects();
+  Reg::PlatformAPI->ShowToast("Ads Not Ready!");
+  Frames();
+  EXPECT_TRUE(std::ranges::any_of(Stage::Root().AllBelow<Text>(),
+                                  [](const Text* text) { return text->GetText() == "Ads Not Ready!"; }));
 }
 
 TEST_F(HostBridgeTest, TheStubNeverCallsAHost) {

@@ -55,6 +55,7 @@ void App::Quit() { state->quitting = true; }
 bool App::IsQuitting() { return state->quitting; }
 
 void App::EndRun() {
+  Http::SettleUploads();
   Stage::Root().DestroyChildren();
   Stage::FinishDestruction();
   Preferences::Flush();

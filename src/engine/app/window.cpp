@@ -89,7 +89,11 @@ struct Window::State {
 
   void Handle(const SDL_Event& event) {
     switch (event.type) {
-      case SDL_QUIT: App::Quit(); break;
+      case SDL_QUIT:
+        // As on a phone, where an app goes to the background before it is closed.
+        App::SetPaused(true);
+        App::Quit();
+        break;
       case SDL_WINDOWEVENT: HandleWindow(event.window); break;
       case SDL_KEYDOWN: HandleKey(event.key); break;
       case SDL_TEXTINPUT: Input::Type(event.text.text); break;

@@ -21,6 +21,7 @@ class CurlTransfer final : public HttpTransfer {
   // Lets all transfers of `multi` do what they can without waiting, and ends those that are through.
   static void Advance(CURLM* multi);
 
+  bool IsUpload() const { return request.method != HttpMethod::Get; }
   bool HasEnded() const { return ended; }
   HttpResponse TakeResponse() { return std::move(response); }
 

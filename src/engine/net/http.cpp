@@ -53,7 +53,9 @@ void DropOrphans() {
   TakeIf([](const Pending& entry) { return !entry.owner; });
 }
 
-void WaitFor(CurlTransfer& transfer) {
+void WaitOnceFor(Pending& entry) {
+  if (std::exchange(entry.wasWaitedFor, true)) return;
+  CurlTransfer& transfer = *entry.transfer;
   const auto limit = std::chrono::steady_clock::now() + state->patience;
   transfer.Start();
   CurlTransfer::Advance(Multi());
@@ -110,8 +112,13 @@ void Http::Poll() {
 
 void Http::Settle() {
   DropOrphans();
+  for (Pending& entry : state->pending) WaitOnceFor(entry);
+}
+
+void Http::SettleUploads() {
+  DropOrphans();
   for (Pending& entry : state->pending) {
-    if (!std::exchange(entry.wasWaitedFor, true)) WaitFor(*entry.transfer);
+    if (entry.transfer->IsUpload()) WaitOnceFor(entry);
   }
 }
 

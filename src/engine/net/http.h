@@ -69,6 +69,8 @@ class Http {
   // Blocks until each transfer in turn has ended; runs no callback. One that outlasts the patience
   // is not waited for again, and is left to its time-out.
   static void Settle();
+  // The same for those that send something, which would otherwise be lost when the game quits.
+  static void SettleUploads();
   // In seconds of the machine's own time, until the run ends.
   static void SetPatience(double seconds);
   static bool IsBusy();

@@ -1,5 +1,6 @@
 #include "frame/host/android_api.h"
 
+#include "frame/dialogs/dialog_manager.h"
 #include "frame/game_hooks.h"
 
 namespace brisvane {
@@ -20,7 +21,7 @@ void AndroidAPI::Initialize() {
   }
 }
 
-void AndroidAPI::ShowToast(const std::string& msg) { Log::Info("{}", msg); }
+void AndroidAPI::ShowToast(const std::string& msg) { DialogManager::ShowToast(msg); }
 
 std::string AndroidAPI::eudd(const std::string& str) {
   // The bodies stay out of the log: they hold the player's private data.

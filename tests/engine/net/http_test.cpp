@@ -120,6 +120,15 @@ TEST_F(HttpTest, ACallbackMayEndItsOwnerAndSendAgain) {
   EXPECT_FALSE(Http::IsBusy());
 }
 
+TEST_F(HttpTest, QuittingLetsAnUploadFinish) {
+  Http::Send(&owner, {.url = server.Url()}, Keep());
+  Http::Send(&owner, {.url = server.Url(), .method = HttpMethod::Post, .body = "progress"}, Keep());
+  Restart();
+  EXPECT_THAT(server.TakeRequests(),
+              testing::ElementsAre(testing::Field(&LoopbackServer::Request::body, "progress")));
+  EXPECT_THAT(responses, IsEmpty());
+}
+
 TEST_F(HttpTest, DownloadsPicturesAndFiles) {
   std::vector<PictureRef> pictures;
   const std::string path = DataFolder::PathOf("media/picture");

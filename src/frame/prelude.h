@@ -1,6 +1,8 @@
 // The engine as game code sees it. Every game header starts with this one, which is precompiled.
 #pragma once
 
+#include "engine/animation/animator.h"
+#include "engine/animation/particles.h"
 #include "engine/app/app.h"
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
@@ -18,7 +20,13 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layouts.h"
+#include "engine/ui/line.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_field.h"
+#include "engine/ui/toggle.h"
 
 namespace brisvane {
 using namespace engine;

@@ -20,8 +20,9 @@ void PlayTweens(Node& board) {
   const std::vector<Node*> tiles = board.Children();
   for (int i = 0; i < kTweens; ++i) {
     Node* tile = tiles[i];
-    const Tween tween = i % 2 == 0 ? MoveBy(tile, {0, 20}, 0.5f)
-                                   : Sequence().Append(ScaleTo(tile, 1.2f, 0.3f)).Join(RotateBy(tile, 30, 0.5f));
+    const Tween tween = i % 2 == 0
+                            ? MoveBy(tile, {0, 20}, 0.5f)
+                            : Sequence().Append(ScaleTo(tile, 1.2f, 0.3f)).Join(RotateBy(tile, 30, 0.5f));
     tween.Loops(kForever, Loop::Yoyo).Play(tile);
   }
 }

@@ -19,12 +19,15 @@ RunState<std::function<void(const std::string&)>> soundPlayer;
 Animator::Animator() : restPose(std::make_unique<RestPose>()) {}
 Animator::~Animator() = default;
 
-void Animator::SetSoundPlayer(std::function<void(const std::string&)> player) { *soundPlayer = std::move(player); }
+void Animator::SetSoundPlayer(std::function<void(const std::string&)> player) {
+  *soundPlayer = std::move(player);
+}
 
 void Animator::On(std::string event, const Mortal* owner, std::function<void(int)> listener) {
-  raised.Add(owner, [event = std::move(event), listener = std::move(listener)](const std::string& name, int value) {
-    if (name == event) listener(value);
-  });
+  raised.Add(owner,
+             [event = std::move(event), listener = std::move(listener)](const std::string& name, int value) {
+               if (name == event) listener(value);
+             });
 }
 
 void Animator::Configure(const Json& settings) {
@@ -48,7 +51,8 @@ void Animator::SetController(std::string_view path) {
 }
 
 void Animator::Enabled() {
-  if (std::exchange(startsAfresh, false) && controller["default"].IsString()) Play(controller["default"].AsString());
+  if (std::exchange(startsAfresh, false) && controller["default"].IsString())
+    Play(controller["default"].AsString());
 }
 
 void Animator::Disabled() { startsAfresh = !GetNode().IsActiveInTree(); }

@@ -8,7 +8,10 @@ namespace {
 using Property = Channel::Property;
 
 float& PartOf(Color& color, Property property) {
-  return property == Property::Red ? color.r : property == Property::Green ? color.g : property == Property::Blue ? color.b : color.a;
+  return property == Property::Red     ? color.r
+         : property == Property::Green ? color.g
+         : property == Property::Blue  ? color.b
+                                       : color.a;
 }
 
 }  // namespace

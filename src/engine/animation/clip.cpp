@@ -10,7 +10,8 @@ constexpr int kDeepestPlay = 8;
 constexpr float kDefaultBlend = 0.12f;
 constexpr float kSlowestSpeed = 0.01f;
 
-constexpr std::string_view kClipKeys[] = {"length", "loop", "next", "ease", "play", "events", "sounds", "note"};
+constexpr std::string_view kClipKeys[] = {"length", "loop",   "next",   "ease",
+                                          "play",   "events", "sounds", "note"};
 constexpr std::string_view kPlayKeys[] = {"clip", "on", "from", "to", "speed", "loop", "blend", "note"};
 
 bool IsAmong(std::span<const std::string_view> names, std::string_view name) {
@@ -65,7 +66,8 @@ class ClipReader {
     if (!ease) problems.Add("no ease " + json["ease"].Dump());
     for (const auto& [path, properties] : json.Members()) {
       if (Node* node = IsAmong(kClipKeys, path) ? nullptr : FindNode(path)) {
-        TrackReader{*node, clip.length, ease.value_or(Ease::Linear), problems.In(path)}.Read(properties, clip.tracks);
+        TrackReader{*node, clip.length, ease.value_or(Ease::Linear), problems.In(path)}.Read(properties,
+                                                                                             clip.tracks);
       }
     }
   }
@@ -96,7 +98,8 @@ class ClipReader {
       problems.Add(name + " is missing or plays itself");
       return std::nullopt;
     }
-    return ClipReader(node, file.empty() ? controller : Content::CachedTree(file), problems.In(name), depth + 1)
+    return ClipReader(node, file.empty() ? controller : Content::CachedTree(file), problems.In(name),
+                      depth + 1)
         .Read(colon == name.npos ? name : name.substr(colon + 1));
   }
 
@@ -128,7 +131,8 @@ class ClipReader {
     const float end = std::min(window.to, clip.length) - kKeyTolerance;
     for (Clip::Cue cue : inner.cues) {
       if (!cue.isSound) continue;
-      for (cue.time = window.from + cue.time / window.speed; cue.time < end; cue.time += window.length / window.speed) {
+      for (cue.time = window.from + cue.time / window.speed; cue.time < end;
+           cue.time += window.length / window.speed) {
         clip.cues.push_back(cue);
         if (!window.loops) break;
       }
@@ -147,7 +151,8 @@ class ClipReader {
 
 bool Clip::IsState(const Json& controller, std::string_view name) { return controller[name].IsObject(); }
 
-Clip Clip::Read(Node& root, const Json& controller, std::string_view state, std::vector<std::string>& problems) {
+Clip Clip::Read(Node& root, const Json& controller, std::string_view state,
+                std::vector<std::string>& problems) {
   return ClipReader(root, controller, {problems, std::string(state)}, 0).Read(state);
 }
 

@@ -46,7 +46,8 @@ struct Clip {
   };
 
   // Whatever is wrong is left out and described in `problems`.
-  static Clip Read(Node& root, const Json& controller, std::string_view state, std::vector<std::string>& problems);
+  static Clip Read(Node& root, const Json& controller, std::string_view state,
+                   std::vector<std::string>& problems);
   static bool IsState(const Json& controller, std::string_view name);
 
   float length = 0;

@@ -54,7 +54,8 @@ void Particles::ReadLooks(const Json& settings) {
     pictures.push_back(path.empty() ? nullptr : Picture::TryLoad(path));
     if (!path.empty() && !pictures.back()) Log::Error("{}: missing picture {}", GetNode().Source(), path);
   }
-  for (const std::string& name : ReadChoices(settings["color"], "#fff")) colors.push_back(Theme::GetColor(name));
+  for (const std::string& name : ReadChoices(settings["color"], "#fff"))
+    colors.push_back(Theme::GetColor(name));
   if (settings.Has("endColor")) endColor = ReadColor(settings["endColor"]);
   blend = ReadChoice<Blend>(settings["blend"], {"normal", "additive"});
   endScale = settings["endScale"].AsFloat(endScale);
@@ -120,7 +121,8 @@ void Particles::Spawn(const Affine& toSpace) {
   const float heading = glm::radians(Within(angle));
   const Vec2 velocity = Vec2(std::cos(heading), std::sin(heading)) * Within(speed);
   particles.push_back({toSpace.Apply(place), toSpace.ApplyToVector(velocity), Within(rotation), Within(spin),
-                       Within(size), std::max(Within(life), kShortestLife), AnyOf(colors), AnyOf(pictures).get()});
+                       Within(size), std::max(Within(life), kShortestLife), AnyOf(colors),
+                       AnyOf(pictures).get()});
 }
 
 Color Particles::ColorOf(const Particle& particle) const {
@@ -139,7 +141,8 @@ void Particles::Draw(Painter& painter) const {
   for (const Particle& particle : particles) {
     const Vec2 shape = particle.picture ? particle.picture->Size() : Vec2(1);
     const float width = particle.size * std::lerp(1.f, endScale, particle.age / particle.life);
-    const Affine place = toLocal * Affine::Of(particle.position, particle.rotation, shape * (width / shape.x));
+    const Affine place =
+        toLocal * Affine::Of(particle.position, particle.rotation, shape * (width / shape.x));
     const Color shown = ColorOf(particle);
     const auto corner = [&](Vec2 uv) { return Painter::Corner{place.Apply(uv - 0.5f), shown, uv}; };
     painter.Use(particle.picture, largest / shape.x, blend);

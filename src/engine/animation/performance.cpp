@@ -14,7 +14,8 @@ std::optional<Moment> MomentOf(const Clip::Track& track, float time) {
   for (const Clip::Window& window : track.windows) {
     if (time + kKeyTolerance < window.from || time + kKeyTolerance >= window.to) return std::nullopt;
     if (window.blend > 0) {
-      const float nearestEdge = std::min(window.from > 0 ? time - window.from : window.blend, window.to - time);
+      const float nearestEdge =
+          std::min(window.from > 0 ? time - window.from : window.blend, window.to - time);
       weight *= std::clamp(nearestEdge / window.blend, 0.f, 1.f);
     }
     time = std::max(time - window.from, 0.f) * window.speed;

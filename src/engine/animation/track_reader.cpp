@@ -15,15 +15,27 @@ struct NamedProperty {
 };
 
 constexpr NamedProperty kProperties[] = {
-    {"pos", Property::X, 2},        {"x", Property::X},           {"y", Property::Y},
-    {"size", Property::Width, 2},   {"width", Property::Width},   {"height", Property::Height},
-    {"scale", Property::ScaleX, 2}, {"scaleX", Property::ScaleX}, {"scaleY", Property::ScaleY},
-    {"turn", Property::TurnX, 2},   {"rotation", Property::Rotation}, {"alpha", Property::Alpha},
-    {"active", Property::Active},   {"color", Property::Red, 4},  {"fill", Property::Fill},
+    {"pos", Property::X, 2},
+    {"x", Property::X},
+    {"y", Property::Y},
+    {"size", Property::Width, 2},
+    {"width", Property::Width},
+    {"height", Property::Height},
+    {"scale", Property::ScaleX, 2},
+    {"scaleX", Property::ScaleX},
+    {"scaleY", Property::ScaleY},
+    {"turn", Property::TurnX, 2},
+    {"rotation", Property::Rotation},
+    {"alpha", Property::Alpha},
+    {"active", Property::Active},
+    {"color", Property::Red, 4},
+    {"fill", Property::Fill},
     {"picture", Property::Picture},
 };
 
-bool IsPair(const Json& json) { return json.Items().size() == 2 && json.At(0).IsNumber() && json.At(1).IsNumber(); }
+bool IsPair(const Json& json) {
+  return json.Items().size() == 2 && json.At(0).IsNumber() && json.At(1).IsNumber();
+}
 
 }  // namespace
 
@@ -54,7 +66,8 @@ void TrackReader::Read(const Json& properties, std::vector<Clip::Track>& tracks)
 }
 
 // Keys by time, a list spread evenly over the clip, or one value.
-std::vector<Clip::Key> TrackReader::ReadKeys(const Json& json, const Channel& channel, int part, bool isPair) const {
+std::vector<Clip::Key> TrackReader::ReadKeys(const Json& json, const Channel& channel, int part,
+                                             bool isPair) const {
   std::vector<Clip::Key> keys;
   if (json.IsObject()) {
     for (const auto& [key, value] : json.Members()) {

@@ -28,6 +28,53 @@ SDL_Rect WholePixels(const Rect& rect) {
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+using Vertex = DrawList::Vertex;
+
+// The software renderer multiplies a triangle's area by a texel's place in 32 bits, and reads the
+// wrong texels once a side is longer than this.
+float LongestSafeSide(SDL_Texture* texture) {
+  constexpr float kLargestProduct = 1 << 28;
+  glm::ivec2 size;
+  SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+  return std::sqrt(kLargestProduct / static_cast<float>(std::max(size.x, size.y)));
+}
+
+Vertex Halfway(const Vertex& a, const Vertex& b) {
+  const auto mean = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x + y) / 2); };
+  return {glm::round((a.position + b.position) / 2.f),
+          {mean(a.color.r, b.color.r), mean(a.color.g, b.color.g), mean(a.color.b, b.color.b),
+           mean(a.color.a, b.color.a)},
+          (a.uv + b.uv) / 2.f};
+}
+
+// Whether a side is halved depends on that side alone, so neighbours still meet without a crack.
+void SplitTriangle(std::array<Vertex, 3> corners, float longestSide, const Rect& clip,
+                   std::vector<Vertex>& pieces) {
+  const auto& [a, b, c] = corners;
+  const Rect box{glm::min(a.position, glm::min(b.position, c.position)),
+                 glm::max(a.position, glm::max(b.position, c.position))};
+  if (box.Intersection(clip).IsEmpty()) return;
+  const std::array sides{glm::distance(a.position, b.position), glm::distance(b.position, c.position),
+                         glm::distance(c.position, a.position)};
+  const auto longest = std::ranges::max_element(sides);
+  if (*longest > longestSide && std::isfinite(*longest)) {
+    std::ranges::rotate(corners, corners.begin() + (longest - sides.begin()));
+    const Vertex middle = Halfway(a, b);
+    SplitTriangle({a, middle, c}, longestSide, clip, pieces);
+    SplitTriangle({middle, b, c}, longestSide, clip, pieces);
+  } else {
+    pieces.insert(pieces.end(), corners.begin(), corners.end());
+  }
+}
+
+std::vector<Vertex> SplitTriangles(std::span<const Vertex> vertices, float longestSide, const Rect& clip) {
+  std::vector<Vertex> pieces;
+  for (size_t i = 0; i < vertices.size(); i += 3) {
+    SplitTriangle({vertices[i], vertices[i + 1], vertices[i + 2]}, longestSide, clip, pieces);
+  }
+  return pieces;
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -58,16 +105,19 @@ struct Renderer::State {
     return snapped;
   }
 
-  void Draw(const DrawList::Batch& batch, const DrawList::Vertex& first) {
+  void Draw(const DrawList::Batch& batch, std::span<const Vertex> vertices) {
     const SDL_Rect clip = WholePixels(batch.clip);
     if (SDL_RectEmpty(&clip)) return;
     SDL_RenderSetClipRect(target, &clip);
     SDL_Texture* texture = TextureOf(batch);
     const SDL_BlendMode mode = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(target, mode);
-    static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
-    SDL_RenderGeometry(target, texture, reinterpret_cast<const SDL_Vertex*>(&first), batch.vertexCount,
-                       nullptr, 0);
+    std::vector<Vertex> pieces;
+    if (isSoftware && texture)
+      vertices = pieces = SplitTriangles(vertices, LongestSafeSide(texture), batch.clip);
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+    SDL_RenderGeometry(target, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                       static_cast<int>(vertices.size()), nullptr, 0);
   }
 };
 
@@ -86,7 +136,8 @@ void Renderer::Draw(const DrawList& list) {
   SDL_RenderClear(state->target);
   const auto& vertices = state->VerticesOf(list);
   for (const DrawList::Batch& batch : list.batches) {
-    if (batch.vertexCount > 0) state->Draw(batch, vertices[batch.firstVertex]);
+    if (batch.vertexCount > 0)
+      state->Draw(batch, std::span(vertices).subspan(batch.firstVertex, batch.vertexCount));
   }
   SDL_RenderFlush(state->target);
 }

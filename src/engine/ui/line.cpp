@@ -73,7 +73,8 @@ void Line::MakeStencil(float pixelsPerUnit) const {
   Bitmap bitmap = Bitmap::Filled(static_cast<int>(size.x), static_cast<int>(size.y), kClear);
   const auto toPixel = [&](Vec2 point) { return (point * scale - corner) * Vec2(1, -1) + Vec2(0, size.y); };
   Vec2 last = toPixel(points.front());
-  for (const Vec2 point : points) Stroke(bitmap, std::exchange(last, toPixel(point)), toPixel(point), width * scale / 2);
+  for (const Vec2 point : points)
+    Stroke(bitmap, std::exchange(last, toPixel(point)), toPixel(point), width * scale / 2);
 
   // The same picture again, so that the renderer replaces its texture instead of keeping another.
   if (stencil.picture) {

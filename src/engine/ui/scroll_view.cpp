@@ -51,7 +51,8 @@ void ScrollView::Disabled() {
 
 float ScrollView::Offset() const {
   constexpr Vec2 kTopLeft(0, 1);
-  return Along(content->LocalPosition() + content->LocalRect().At(kTopLeft) - GetNode().LocalRect().At(kTopLeft));
+  return Along(content->LocalPosition() + content->LocalRect().At(kTopLeft) -
+               GetNode().LocalRect().At(kTopLeft));
 }
 
 float ScrollView::MaxOffset() const { return std::max(Length(content->Size() - GetNode().Size()), 0.f); }
@@ -73,7 +74,9 @@ void ScrollView::GlideTo(float offset) {
   velocity = 0;
 }
 
-float ScrollView::PageLength() const { return std::max(pageSize > 0 ? pageSize : Length(GetNode().Size()), 1.f); }
+float ScrollView::PageLength() const {
+  return std::max(pageSize > 0 ? pageSize : Length(GetNode().Size()), 1.f);
+}
 
 int ScrollView::PageCount() const {
   return 1 + static_cast<int>(std::ceil((MaxOffset() - kRestingDistance) / PageLength()));
@@ -129,7 +132,8 @@ void ScrollView::Update() {
   if (!grabbedAt) {
     goal ? Approach(WithinEnds(*goal), seconds) : Coast(seconds);
   } else if (seconds > 0) {
-    velocity = std::lerp((Offset() - lastOffset) / seconds, velocity, std::exp(-kVelocitySmoothing * seconds));
+    velocity =
+        std::lerp((Offset() - lastOffset) / seconds, velocity, std::exp(-kVelocitySmoothing * seconds));
   }
   if (std::exchange(lastOffset, Offset()) != Offset()) changed.Emit();
 }

@@ -9,8 +9,12 @@ class AnimatorTest : public EngineTest {
  protected:
   void Cast(const std::string& controller) {
     animator = Build(R"({"children": [{"name": "Hero", "use": "Puppets/Otis", "pos": [50, 0]}],
-        "Animator": {"controller": )" + controller + "}}")->Get<Animator>();
-    animator->raised.Add(animator.Get(), [this](const std::string& name, int value) { heard.push_back(name + std::to_string(value)); });
+        "Animator": {"controller": )" +
+                     controller + "}}")
+                   ->Get<Animator>();
+    animator->raised.Add(animator.Get(), [this](const std::string& name, int value) {
+      heard.push_back(name + std::to_string(value));
+    });
     Animator::SetSoundPlayer([this](const std::string& name) { heard.push_back(name); });
   }
   float X() const { return animator->Find("Hero")->Position().x; }
@@ -47,7 +51,8 @@ TEST_F(AnimatorTest, ASharedCyclePlaysWithinItsWindowWithItsSounds) {
   Content::Override("Clips/Test", R"({"Wave": {"length": 1, "loop": true, "ease": "Linear",
       "ArmFar": {"rotation+": [0, 40, 0]}, "Face": {"picture": ["head_talk", "head_sly"]},
       "sounds": {"0": "Dig"}, "events": {"1": "Inner"}}})");
-  Cast(R"({"default": "Scene", "Scene": {"play": [{"clip": "Clips/Test:Wave", "on": "Hero", "from": 1, "to": 3}],
+  Cast(
+      R"({"default": "Scene", "Scene": {"play": [{"clip": "Clips/Test:Wave", "on": "Hero", "from": 1, "to": 3}],
       "Face": {"picture": "head_worried"}, "ArmFar": {"rotation": {"2": 100}}, "events": {"4": "Done 7"}}})");
   const std::tuple<double, float, const char*> moments[] = {
       {0.5, kArmAtRest, "worried"}, {0.75, kArmAtRest + 20, "talk"}, {1.25, 140, "sly"}, {1, 100, "worried"}};

@@ -16,7 +16,8 @@ Vec2 DrawnCenter() {
 }
 
 TEST_F(ParticlesTest, ABurstComesOncePerShowingAndDiesOut) {
-  const auto sparks = Build(R"({"active": false, "Particles": {"burst": 12, "life": [0.5, 1]}})")->Get<Particles>();
+  const auto sparks =
+      Build(R"({"active": false, "Particles": {"burst": 12, "life": [0.5, 1]}})")->Get<Particles>();
   for (int showing = 0; showing < 2; ++showing) {
     sparks->SetActive(true);
     sparks->Play();
@@ -41,7 +42,8 @@ TEST_F(ParticlesTest, AStreamRunsUntilStoppedOrForItsDuration) {
 TEST_F(ParticlesTest, OnlyLocalParticlesFollowTheirNode) {
   for (const auto& [space, x] : {std::pair("local", 400.f), std::pair("world", 100.f)}) {
     const auto node = Build(std::string(R"({"Particles": {"burst": 1, "life": 2, "speed": 100, "angle": 0,
-        "gravity": 200, "space": ")") + space + "\"}}");
+        "gravity": 200, "space": ")") +
+                            space + "\"}}");
     Frames();
     node->SetX(300);
     Wait(1);

@@ -28,7 +28,8 @@ TEST_F(ControlsTest, AToggleFlipsByTapUnlessLocked) {
 }
 
 TEST_F(ControlsTest, ASliderFollowsThePointerWithinItsEnds) {
-  const auto node = Build(R"({"size": [400, 100], "Slider": {}, "children": [{"name": "Fill", "Image": {}}, {"name": "Knob"}]})");
+  const auto node = Build(
+      R"({"size": [400, 100], "Slider": {}, "children": [{"name": "Fill", "Image": {}}, {"name": "Knob"}]})");
   Press({-100, 0});
   EXPECT_NEAR(node->Find<Image>("Fill")->FillAmount(), 0.25, 0.001);
   DragTo({500, 300});
@@ -73,7 +74,8 @@ TEST_F(ControlsTest, ATranslucentLineIsEvenAtJoinsAndCrossings) {
   };
   const int plain = at({-150, 0}), bare = at({-150, 150});
   EXPECT_GT(plain, bare + 50);
-  for (const Vec2 place : {Vec2(0, 0), Vec2(290, 3), Vec2(0, 300), Vec2(-314, 0), Vec2(150, 150)}) EXPECT_EQ(at(place), plain);
+  for (const Vec2 place : {Vec2(0, 0), Vec2(290, 3), Vec2(0, 300), Vec2(-314, 0), Vec2(150, 150)})
+    EXPECT_EQ(at(place), plain);
   for (const Vec2 place : {Vec2(-318, 18), Vec2(150, -150), Vec2(-150, 25)}) EXPECT_EQ(at(place), bare);
 }
 

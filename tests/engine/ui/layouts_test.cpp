@@ -17,7 +17,8 @@ std::vector<Vec2> Centers(const Node& parent) {
 TEST_F(LayoutsTest, PlacesChildrenBySpacingPaddingAndAlignment) {
   const std::pair<const char*, std::vector<Vec2>> cases[] = {
       {R"("Row": {"spacing": 10})", {{-60, 0}, {25, 0}, {85, 0}}},
-      {R"("Row": {"align": "right", "valign": "top", "padding": [0, 5, 20, 0]})", {{30, 165}, {105, 185}, {155, 185}}},
+      {R"("Row": {"align": "right", "valign": "top", "padding": [0, 5, 20, 0]})",
+       {{30, 165}, {105, 185}, {155, 185}}},
       {R"("Column": {"align": "left", "valign": "bottom"})", {{-150, -130}, {-175, -170}, {-175, -190}}},
       {R"("Grid": {"columns": 2, "spacing": [10, 20]})", {{-55, 40}, {55, 40}, {-55, -40}}},
       {R"("Grid": {"cell": [150, 60], "centerLastRow": true})", {{-75, 30}, {75, 30}, {0, -30}}},

@@ -8,7 +8,8 @@ class ScrollViewTest : public EngineTest {
   static Handle<ScrollView> List() {
     return Build(R"({"size": 600, "ScrollView": {}, "children": [
         {"name": "Content", "anchor": "top", "pivot": "top", "Column": {"grow": "height"},
-         "children": [{"name": "Row", "repeat": 20, "size": [600, 200], "Button": {}}]}]})")->Get<ScrollView>();
+         "children": [{"name": "Row", "repeat": 20, "size": [600, 200], "Button": {}}]}]})")
+        ->Get<ScrollView>();
   }
 
   // Rests before letting go, unless it is a fling.
@@ -67,11 +68,12 @@ TEST_F(ScrollViewTest, JumpsKnowOfNewRowsAndTheWheelScrolls) {
 
 TEST_F(ScrollViewTest, PagesTurnByALongDragOrAFling) {
   const auto book = Build(R"({"size": 800, "ScrollView": {"axis": "horizontal", "paged": true},
-      "children": [{"name": "Content", "size": [2400, 800]}]})")->Get<ScrollView>();
+      "children": [{"name": "Content", "size": [2400, 800]}]})")
+                        ->Get<ScrollView>();
   std::vector<int> turns;
   book->pageChanged.Add(book, [&](int page) { turns.push_back(page); });
-  const std::tuple<float, bool, float> swipes[] = {
-      {-120, false, 0}, {-300, false, 800}, {120, false, 800}, {-120, true, 1600}, {-400, true, 1600}, {300, false, 800}};
+  const std::tuple<float, bool, float> swipes[] = {{-120, false, 0},   {-300, false, 800}, {120, false, 800},
+                                                   {-120, true, 1600}, {-400, true, 1600}, {300, false, 800}};
   for (const auto& [distance, fling, offset] : swipes) {
     Swipe({distance, 0}, fling);
     Wait(1);

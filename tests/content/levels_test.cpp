@@ -1,0 +1,135 @@
+// The shipped levels, chapters, words and tutorials, read by the game's own loaders.
+#include "frame/helpers/string_util.h"
+#include "story/rules/challenge_game_data.h"
+#include "story/rules/game_data.h"
+#include "story/rules/guide_vo.h"
+#include "support/rules_test.h"
+
+namespace brisvane {
+namespace {
+
+constexpr int kMostTiles = 15;
+
+bool Spells(const std::string& letters, const std::string& word) {
+  return LevelProgressInfo(0, word, letters, "", false, "", "").LettersContainAnswer();
+}
+
+class LevelContentTest : public RulesTest {
+ protected:
+  LevelContentTest() {
+    GameData::Init();
+    ChallengeGameData::Init();
+  }
+
+  void Check(const std::string& where, const LevelVO* level, const std::function<LevelProgressRef()>& deal) {
+    SCOPED_TRACE(where);
+    ASSERT_NE(level, nullptr) << "is missing";
+    SCOPED_TRACE(level->Answer);
+    const LevelProgressRef state = deal();
+    EXPECT_TRUE(state->LettersContainAnswer()) << "cannot be spelled from " << state->Letters;
+    EXPECT_LE(state->NumLetters(), kMostTiles);
+    EXPECT_TRUE(GameData::ContainsWord(state->Answer)) << "is not in the dictionary";
+    EXPECT_TRUE(Spells(state->Answer, state->HintLetter)) << "has a hint that is not in the answer";
+    EXPECT_LT(state->HintLetter.size(), state->Answer.size()) << "hides nothing";
+    EXPECT_EQ(state->RewardLetters.find_first_not_of(state->Letters), std::string::npos) << "rewards no tile";
+    EXPECT_FALSE(StringUtil::Contains(StringUtil::ToUpper(level->Exp + " " + level->Tips), level->Answer))
+        << "is given away by its clue or tip";
+    const auto [first, isNew] = answers.emplace(level->Answer, where);
+    EXPECT_TRUE(isNew) << "is also the answer of " << first->second;
+  }
+
+  std::map<std::string, std::string> answers;
+};
+
+TEST_F(LevelContentTest, EveryLevelCanBeWonAndHasAnAnswerOfItsOwn) {
+  for (int order = 1; order <= GameData::GetLevelsCount(); ++order) {
+    const auto deal = [order] { return LevelProgressInfo::GenerateInfo(order); };
+    SetRemoteConfig("");
+    const LevelVO* normal = GameData::GetLevelInfoByOrder(order);
+    Check(fmt::format("Levels/story.levels, level {}", order), normal, deal);
+    SetRemoteConfig(R"({"hdlvl_enable": 1})");
+    const LevelVO* hard = GameData::GetLevelInfoByOrder(order);
+    if (hard != normal) Check(fmt::format("Levels/hard.levels, level {}", order), hard, deal);
+  }
+  EXPECT_GE(std::ssize(answers), GameData::GetLevelsCount() + 100) << "Levels/hard.levels replaces too few";
+
+  for (int number = 1; number <= GameData::kLastSideStoryLevel; ++number) {
+    const int id = GameData::kSideStoryIdBase + number;
+    Check(fmt::format("Levels/side.levels, level {}", number), GameData::GetLevelInfoById(id),
+          [id] { return LevelProgressInfo::GenerateSideStoryInfo(id); });
+  }
+
+  EXPECT_GE(ChallengeGameData::challengeVoList().NumDays, 365);
+  for (int day = 1; day <= ChallengeGameData::challengeVoList().NumDays; ++day) {
+    for (int level = 1; level <= ChallengeGameData::kLevelsPerDay; ++level) {
+      Check(fmt::format("Levels/daily.levels, day {}, level {}", day, level),
+            ChallengeGameData::GetLevelInfoByOrder(day, level),
+            [=] { return LevelProgressInfo::GenerateChallengeInfo(day, level); });
+    }
+  }
+}
+
+TEST_F(LevelContentTest, ChaptersCoverTheStoryAndBothListsAllowItToBeWon) {
+  int index = 0;
+  int lastLevel = 0;
+  for (const ChapterInfo& chapter : GameData::ChapterInfos()) {
+    SCOPED_TRACE("Levels/story.chapters, " + chapter.name);
+    EXPECT_EQ(chapter.id, ++index);
+    EXPECT_EQ(chapter.startLevel, lastLevel + 1);
+    EXPECT_EQ(chapter.endLevel % 10, 0);
+    EXPECT_FALSE(chapter.name.empty() || chapter.task.empty() || chapter.NPCSay.empty() || chapter.playerSay.empty());
+    lastLevel = chapter.endLevel;
+  }
+  EXPECT_EQ(lastLevel, GameData::GetLevelsCount());
+  EXPECT_GT(lastLevel, GameData::ESAPE_LEVEL);
+  for (const char* config : {"", R"({"hdlvl_enable": 1})"}) {
+    SetRemoteConfig(config);
+    EXPECT_EQ(GameData::GetMaxLevelCount(), lastLevel) << config;
+  }
+}
+
+TEST_F(LevelContentTest, TheTutorialsFindTheLettersTheyTalkAbout) {
+  const LevelProgressRef first = LevelProgressInfo::GenerateInfo(1);
+  EXPECT_EQ(first->NumLetters(), 3);
+  EXPECT_EQ(StringUtil::UniquedLength(first->Answer).size(), 3u);
+
+  const LevelProgressRef third = LevelProgressInfo::GenerateInfo(3);
+  EXPECT_EQ(std::tie(third->Letters, third->HintLetter, third->exp), std::tuple("CATE", "", ""));
+  EXPECT_TRUE(GameData::ContainsWord("CAT") && GameData::ContainsWord("EAT"));
+
+  const LevelProgressRef fourth = LevelProgressInfo::GenerateInfo(4);
+  EXPECT_NE(fourth->Letters.find_first_not_of(fourth->Answer), std::string::npos) << "nothing to bomb on level 4";
+
+  const LevelProgressRef daily = LevelProgressInfo::GenerateChallengeInfo(1, 1);
+  EXPECT_EQ(daily->Letters, "CATGEM");
+  EXPECT_TRUE(std::ranges::is_permutation(daily->Answer, std::string("ATEM")));
+
+  const auto guides = ExtraWordGuideVOList::Load().ExtraWordGuides;
+  EXPECT_FALSE(guides.empty());
+  for (const ExtraWordGuideVO& guide : guides) {
+    const LevelProgressRef state = LevelProgressInfo::GenerateInfo(guide.Level);
+    for (const std::string& word : guide.ExtraWords) {
+      SCOPED_TRACE(fmt::format("Levels/ExtraWordGuide, level {}, {}", guide.Level, word));
+      EXPECT_TRUE(GameData::ContainsWord(word) && Spells(state->Letters, word));
+      EXPECT_TRUE(word != state->Answer && word.size() == state->Answer.size() && state->HintLetter.empty());
+    }
+  }
+}
+
+TEST_F(LevelContentTest, EveryTutorialCanBeResumedAndFinished) {
+  std::vector<std::string> keys;
+  for (const GuideGroupVO& group : GuideListVO::Load().Groups) {
+    SCOPED_TRACE("Guide/Guide.json, " + group.Key);
+    keys.push_back(group.Key);
+    ASSERT_EQ(group.StepCount, std::ssize(group.Steps));
+    EXPECT_EQ(group.Steps.back().Id, group.EndStepId);
+    EXPECT_EQ(group.Steps.back().ResetId, group.EndStepId);
+    for (const GuideStepVO& step : group.Steps) EXPECT_EQ(group.GetStep(step.ResetId).Id, step.ResetId);
+  }
+  EXPECT_THAT(keys, testing::IsSupersetOf({"guide_1", "bomb", "blow_up", "game_prelude", "challenge_letters_number",
+                                           "challenge_letter_guide1", "cross_first_level"}));
+}
+
+}  // namespace
+
+}  // namespace brisvane

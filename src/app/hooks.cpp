@@ -1,9 +1,10 @@
 #include "app/hooks.h"
 
+#include "app/rules_hooks.h"
 #include "frame/game_hooks.h"
 
 namespace brisvane {
 
-void WireHooks() {}
+void WireHooks() { SetRulesHooks(); }
 
 }  // namespace brisvane

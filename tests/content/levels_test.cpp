@@ -77,7 +77,8 @@ TEST_F(LevelContentTest, ChaptersCoverTheStoryAndBothListsAllowItToBeWon) {
     EXPECT_EQ(chapter.id, ++index);
     EXPECT_EQ(chapter.startLevel, lastLevel + 1);
     EXPECT_EQ(chapter.endLevel % 10, 0);
-    EXPECT_FALSE(chapter.name.empty() || chapter.task.empty() || chapter.NPCSay.empty() || chapter.playerSay.empty());
+    EXPECT_FALSE(chapter.name.empty() || chapter.task.empty() || chapter.NPCSay.empty() ||
+                 chapter.playerSay.empty());
     lastLevel = chapter.endLevel;
   }
   EXPECT_EQ(lastLevel, GameData::GetLevelsCount());
@@ -98,7 +99,8 @@ TEST_F(LevelContentTest, TheTutorialsFindTheLettersTheyTalkAbout) {
   EXPECT_TRUE(GameData::ContainsWord("CAT") && GameData::ContainsWord("EAT"));
 
   const LevelProgressRef fourth = LevelProgressInfo::GenerateInfo(4);
-  EXPECT_NE(fourth->Letters.find_first_not_of(fourth->Answer), std::string::npos) << "nothing to bomb on level 4";
+  EXPECT_NE(fourth->Letters.find_first_not_of(fourth->Answer), std::string::npos)
+      << "nothing to bomb on level 4";
 
   const LevelProgressRef daily = LevelProgressInfo::GenerateChallengeInfo(1, 1);
   EXPECT_EQ(daily->Letters, "CATGEM");
@@ -126,8 +128,9 @@ TEST_F(LevelContentTest, EveryTutorialCanBeResumedAndFinished) {
     EXPECT_EQ(group.Steps.back().ResetId, group.EndStepId);
     for (const GuideStepVO& step : group.Steps) EXPECT_EQ(group.GetStep(step.ResetId).Id, step.ResetId);
   }
-  EXPECT_THAT(keys, testing::IsSupersetOf({"guide_1", "bomb", "blow_up", "game_prelude", "challenge_letters_number",
-                                           "challenge_letter_guide1", "cross_first_level"}));
+  EXPECT_THAT(keys,
+              testing::IsSupersetOf({"guide_1", "bomb", "blow_up", "game_prelude", "challenge_letters_number",
+                                     "challenge_letter_guide1", "cross_first_level"}));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "commerce/rules/android_ad_bridge.h"
 
 #include "commerce/rules/video_controller.h"
+#include "frame/audio/audio_manager.h"
 #include "frame/helpers/string_util.h"
 #include "frame/reg.h"
 #include "frame/storage/cplayer_prefs.h"
+#include "home/rules/free_coins.h"
 
 namespace brisvane {
 namespace {
@@ -52,6 +54,9 @@ void AndroidAdBridge::ListenForNotices() {
   const auto listen = [this](const char* method, Action action) {
     Host::Listen(this, kReceiverName, method, [action](const std::string&) { action(); });
   };
+  listen("OnVideoShown", [] { AudioManager::Instance->PauseBackgroundMusic(); });
+  listen("OnVideoClosed", [] { AudioManager::Instance->ResumeBackgroundMusic(); });
+  listen("OnInstantWakeInvoke", ShowWelcomeRewardIfDue);
   listen("OnReUpdate", [] { Reg::PlatformAPI->GetConfigString(true); });
   Host::Listen(this, kReceiverName, "OnKeywordCallback", OnKeywordCallback);
 }

@@ -4,9 +4,26 @@
 #include "frame/host/bridge_checker.h"
 #include "frame/reg.h"
 #include "frame/scenes/scene_navigator.h"
+#include "home/rules/next_animation_manager.h"
+#include "home/rules/object_manager.h"
+#include "story/rules/challenge_game_data.h"
+#include "story/rules/extra_words_manager.h"
+#include "story/rules/game_data.h"
+#include "story/rules/guide_manager.h"
 
 namespace brisvane {
 namespace {
+
+// The story goes first: the others read its content and the player's place in it.
+void LoadData() {
+  GameData::Init();
+  ChallengeGameData::Init();
+  ObjectManager::Init();
+  GuideManager::Init();
+  GameData::InitSdeStory();
+  ExtraWordsManager::Init();
+  NextAnimationManager::Init();
+}
 
 // The first scene: makes everything that lasts for the whole run, and moves on.
 class SplashController final : public SceneBaseController {
@@ -20,6 +37,7 @@ class SplashController final : public SceneBaseController {
     Reg::PlatformAPI->Initialize();
     CreateKeepAliveObjects();
     BridgeChecker::Check();
+    LoadData();
     CacheManager::PreloadDialogTemplate("ShopDialog");
   }
 };

@@ -33,7 +33,9 @@ TEST_F(AdsTest, EachPlacementShowsItsViewAndRaisesItsOwnEvents) {
       {"objectupgrade", 7, AppEventType::ObjectUpgradeLoaded},
       {"shopclosefreecoins", 8, AppEventType::ShopCloseFreeCoinsLoaded}};
   for (const auto& [name, viewId, loaded] : placements) {
-    const auto event = [first = static_cast<int>(loaded)](int offset) { return AppEventType(first + offset); };
+    const auto event = [first = static_cast<int>(loaded)](int offset) {
+      return AppEventType(first + offset);
+    };
     BusRecorder bus{event(0), event(1), event(2), event(3)};
     EXPECT_TRUE(VideoController::TryLookVideo(name));
     EXPECT_THAT(FakeHost::TakeCalls("showAd"), ElementsAre(fmt::format("showAd({})", viewId)));

@@ -44,8 +44,9 @@ TEST_F(AnalyticsTest, BehaviourEventsObeyTheirSwitches) {
   FirebaseAnalyticsUtil::recordUserBehavior("Play_ok");
   FirebaseAnalyticsUtil::recordUserBehavior("Play_ok", "a\"b");
   UserBehaviorUtil::TrackUserBehavior("home", "click_play", "");
-  EXPECT_THAT(Sent(true), ElementsAre(R"(Play_ok{"info":"12@60"})", R"(Play_ok{"info":"12@60","ext":"a\"b"})",
-                                      R"(user_behavior{"page":"home","click_name":"click_play","level_info":""})"));
+  EXPECT_THAT(Sent(true),
+              ElementsAre(R"(Play_ok{"info":"12@60"})", R"(Play_ok{"info":"12@60","ext":"a\"b"})",
+                          R"(user_behavior{"page":"home","click_name":"click_play","level_info":""})"));
 }
 
 TEST_F(AnalyticsTest, ALevelMilestoneFiresOnceForEachThreshold) {
@@ -72,8 +73,9 @@ TEST_F(AnalyticsTest, VideosAndRatingsReachTheirMilestones) {
     RemoteAnalytics::LogVideoAdShow2();
     RemoteAnalytics::LogRateUs();
   }
-  EXPECT_THAT(Sent(), ElementsAre("fb_mobile_add_to_wishlist", "finish_video_1", "fb_mobile_achievement_unlocked",
-                                  "reward_video_1", "fb_mobile_rate", "rate_us_5", "fb_mobile_search", "reward_video_2"));
+  EXPECT_THAT(Sent(), ElementsAre("fb_mobile_add_to_wishlist", "finish_video_1",
+                                  "fb_mobile_achievement_unlocked", "reward_video_1", "fb_mobile_rate",
+                                  "rate_us_5", "fb_mobile_search", "reward_video_2"));
 
   CPlayerPrefs::SetInt("lf_video_cnt", 5000);
   for (int time = 0; time < 2; ++time) RemoteAnalytics::LogLFVideoAdShow();

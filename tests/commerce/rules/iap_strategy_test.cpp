@@ -60,7 +60,8 @@ TEST_F(IapStrategyTest, TheHistorySurvivesDamageAndCountsOnlyForABuyer) {
   IapStrategy::RecordPurchasedSKU("a", 4.99f);
   EXPECT_EQ(IapStrategy::GetHighestPurchasedOrderPrice(), 0);
   Buy("b", 0.99f);
-  EXPECT_EQ(CPlayerPrefs::GetString("iap_purchased_sku_list"), R"([{"sku":"a","price":4.99},{"sku":"b","price":0.99}])");
+  EXPECT_EQ(CPlayerPrefs::GetString("iap_purchased_sku_list"),
+            R"([{"sku":"a","price":4.99},{"sku":"b","price":0.99}])");
   EXPECT_TRUE(IapStrategy::IsPurchasedOrderAbovePrice(4.99f));
 }
 

@@ -43,9 +43,10 @@ TEST_F(UserStrategyTest, AStoredKeywordGoesBeforeTheHosts) {
   EXPECT_EQ(UserStrategy::GetLauncherKeyword(), Story::uniform);
   CPlayerPrefs::SetString("launcher_keyword", "local");
   EXPECT_EQ(UserStrategy::GetLauncherKeyword(), Story::stickman);
-  EXPECT_THAT(FakeHost::TakeCalls("sendEvents"),
-              ElementsAre(R"(sendEvents("UserKeyword","tarvo_",""))", R"(sendEvents("UserKeyword","u_a_Change",""))",
-                          R"(sendEvents("UserKeyword","tarvo_local",""))"));
+  EXPECT_THAT(
+      FakeHost::TakeCalls("sendEvents"),
+      ElementsAre(R"(sendEvents("UserKeyword","tarvo_",""))", R"(sendEvents("UserKeyword","u_a_Change",""))",
+                  R"(sendEvents("UserKeyword","tarvo_local",""))"));
 }
 
 TEST_F(UserStrategyTest, VideosAreOfferedByTheLevelsLastDigit) {
@@ -53,20 +54,23 @@ TEST_F(UserStrategyTest, VideosAreOfferedByTheLevelsLastDigit) {
       {"", {12, 19}}, {R"({"levelReward": [0, 2, 5]})", {12, 15, 20}}, {R"({"levelReward": {"a": 2}})", {}}};
   for (const auto& [config, levels] : cases) {
     SetRemoteConfig(config);
-    EXPECT_EQ(LevelsWhere(UserStrategy::ShouldShowLevelClearAd, {5, 9, 10, 12, 15, 19, 20}), levels) << config;
+    EXPECT_EQ(LevelsWhere(UserStrategy::ShouldShowLevelClearAd, {5, 9, 10, 12, 15, 19, 20}), levels)
+        << config;
   }
 }
 
 TEST_F(UserStrategyTest, InterstitialsFollowTheCadenceTable) {
   const std::pair<const char*, std::vector<int>> cases[] = {
       {"", {21, 81, 1000}},
-      {R"({"interstial": {"multiple": [{"level": 50, "times": 2}, null, {"level": 10, "times": -1}]}})", {9, 20, 22}},
+      {R"({"interstial": {"multiple": [{"level": 50, "times": 2}, null, {"level": 10, "times": -1}]}})",
+       {9, 20, 22}},
       {R"({"interstial": {"multiple": [{"level": 2000}]}})", {}},
       {R"({"interstial": {"multiple": 3}})", {}},
   };
   for (const auto& [config, levels] : cases) {
     SetRemoteConfig(config);
-    EXPECT_EQ(LevelsWhere(UserStrategy::ShouldLoadInterstialAd, {9, 20, 21, 22, 80, 81, 1000, 1001}), levels) << config;
+    EXPECT_EQ(LevelsWhere(UserStrategy::ShouldLoadInterstialAd, {9, 20, 21, 22, 80, 81, 1000, 1001}), levels)
+        << config;
   }
 }
 
@@ -101,8 +105,9 @@ TEST_F(UserStrategyTest, TheHostsGroupPicksTheGamePlayVariant) {
 }
 
 TEST_F(LoginHelperTest, KeepsTheUserButNeverTheToken) {
-  const std::string stored = R"({"id":"7","name":"Ada Low","first_name":"Ada","last_name":"Low","picture":"p",)"
-                             R"("token":"","auth_type":1,"third_party_user_id":"f","email":"e","isFirstLogin":true})";
+  const std::string stored =
+      R"({"id":"7","name":"Ada Low","first_name":"Ada","last_name":"Low","picture":"p",)"
+      R"("token":"","auth_type":1,"third_party_user_id":"f","email":"e","isFirstLogin":true})";
   LoginUserInfo user = LoginUserInfo::Parse(stored).value();
   user.Token = "secret";
   LoginHelper::SaveUserInfo(user);

@@ -73,7 +73,8 @@ TEST_F(EscapeObjectsTest, GiftsKeepTheirOdds) {
 }
 
 TEST_F(EscapeObjectsTest, AnimationsFollowTheListedLevels) {
-  Content::Override("Configs/next_animation", R"({"animations": [{"level": 30, "note": "rain"}, {"level": 8}]})");
+  Content::Override("Configs/next_animation",
+                    R"({"animations": [{"level": 30, "note": "rain"}, {"level": 8}]})");
   NextAnimationManager::Init();
   EXPECT_TRUE(NextAnimationManager::IsShowAnimation(8));
   EXPECT_FALSE(NextAnimationManager::IsShowAnimation(9));

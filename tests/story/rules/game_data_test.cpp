@@ -21,7 +21,8 @@ void UseSmallContent() {
     {"Id": 14, "Answer": "CELL", "LettersNum": 15},
     {"Id": 20001, "Answer": "ONE"}, {"Id": 20002, "Answer": "TWO"}, {"Id": 20003, "Answer": "THREE"},
     {"Id": 20004, "Answer": "FOUR"}, {"Id": 20005, "Answer": "FIVE"}, {"Id": 20006, "Answer": "SIX"}]})");
-  Content::Override("Levels/HardGameLevels", R"({"NumLevels": 26, "Levels": [{"Id": 12, "Answer": "TOME"}]})");
+  Content::Override("Levels/HardGameLevels",
+                    R"({"NumLevels": 26, "Levels": [{"Id": 12, "Answer": "TOME"}]})");
   Content::Override("Levels/GameChapters", R"({"NumberOfLevels": 4, "Chapters": [
     {"Index": 1, "StartLevelOrder": 1, "Levels": [11, 12]}, {"Index": 2, "StartLevelOrder": 3, "Levels": [13, 14]}]})");
   Content::Override("Levels/ChallengeLevels", R"({"NumDays": 2, "Days": [
@@ -29,7 +30,8 @@ void UseSmallContent() {
     {"day": 2, "Levels": [{"Id": 1, "Answer": "DOG"}, {"Id": 2, "Answer": "EEL"}, {"Id": 3, "Answer": "FOX"}]}]})");
   Content::Override("Configs/letters_appear", R"({"data": [
     {"l": "a", "r": 50}, {"l": "x", "r": 9}, {"l": "y", "r": 1}, {"l": "z", "r": 1}, {"l": "q", "r": 0}]})");
-  for (int length = 3; length <= 10; ++length) Content::Override(fmt::format("Levels/words_{}", length), std::nullopt);
+  for (int length = 3; length <= 10; ++length)
+    Content::Override(fmt::format("Levels/words_{}", length), std::nullopt);
   Content::Override("Levels/words_3", R"({"Length": 3, "Words": ["ACT", "CAT"]})");
   Content::Override("Levels/extra", " tac \r\nquay\r\n\r\nlost\r\n");
 }
@@ -92,7 +94,10 @@ TEST_F(GameDataTest, LooksUpLevelsChaptersAndWords) {
 
 TEST_F(GameDataTest, ARestartKeepsOnlyAWinnableStateOfTheCurrentLevel) {
   const std::tuple<const char*, bool, Action> cases[] = {
-      {"a wrong guess", true, [] { State().AddUserAnswer({"BOOB", WordState::WRONG_ANSWER}); }},
+      {"a wrong guess", true,
+       [] {
+         State().AddUserAnswer({"BOOB", WordState::WRONG_ANSWER});
+       }},
       {"a spare tile gone", true, [] { State().Letters = "KOOB"; }},
       {"a needed twin gone", false, [] { State().Letters = "KOXB"; }},
       {"already won", false, [] { State().AddUserAnswer({"BOOK"}); }},
@@ -115,7 +120,8 @@ TEST_F(GameDataTest, DamagedFilesGiveFreshLevelsAndCostNoProgress) {
   GameData::Win(1);
   GameData::SideStoryWin(1);
   ChallengeGameData::OnWin(1, 1);
-  for (const char* file : {"lvlpgr.dat", "sidelvlpgr.dat"}) std::ofstream(CacheUtil::GetPath(file)) << "rubble";
+  for (const char* file : {"lvlpgr.dat", "sidelvlpgr.dat"})
+    std::ofstream(CacheUtil::GetPath(file)) << "rubble";
   CacheUtil::Save(ChallengeLevelProgressInfo{1, 2, nullptr}, "cglvlpgr.dat");
   Launch();
   ExpectError("Cache failed");

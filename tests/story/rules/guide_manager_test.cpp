@@ -52,7 +52,8 @@ TEST_F(GuideManagerTest, ATutorialResumesAtItsResetStep) {
   EXPECT_EQ(StepOf("other"), 0);
 
   const GuideGroupVO group = GuideManager::GetGroup("story");
-  for (const auto& [step, next] : {std::pair{1, 3}, {5, 5}, {4, 1}}) EXPECT_EQ(group.GetNextStep(step).Id, next);
+  for (const auto& [step, next] : {std::pair{1, 3}, {5, 5}, {4, 1}})
+    EXPECT_EQ(group.GetNextStep(step).Id, next);
 }
 
 TEST_F(GuideManagerTest, EverySaveAnnouncesWhichKindsAreFinished) {

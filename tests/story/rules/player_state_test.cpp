@@ -30,7 +30,8 @@ TEST_F(PlayerStateTest, TheWalletAnnouncesAndKeepsEveryChange) {
 }
 
 TEST_F(PlayerStateTest, OldCoinsAreConvertedOnce) {
-  for (const auto& [coins, bonus] : {std::pair{150, 0}, {1000, 8}, {2200, 20}, {2300, 22}, {4200, 60}, {5000, 84}}) {
+  for (const auto& [coins, bonus] :
+       {std::pair{150, 0}, {1000, 8}, {2200, 20}, {2300, 22}, {4200, 60}, {5000, 84}}) {
     CPlayerPrefs::DeleteAll();
     CPlayerPrefs::SetInt("user_coin_count", coins);
     CPlayerPrefs::Save();

@@ -1,7 +1,7 @@
+#include "engine/storage/serializer.h"
 #include "story/rules/answer_info.h"
 #include "story/rules/extra_words_manager.h"
 #include "story/rules/level_progress_info.h"
-#include "engine/storage/serializer.h"
 #include "support/engine_test.h"
 #include "support/fixtures.h"
 
@@ -24,7 +24,8 @@ TEST(StoryRecords, ReadTheLevelStateOfEarlierInstalls) {
   for (const LevelProgressInfo& state : ReadSample<LevelProgressInfo>("saves/lvlpgr.dat")) {
     EXPECT_EQ(std::tie(state.LevelOrder, state.Letters, state.Answer, state.HintLetter, state.FrozenPlies),
               std::tuple(26, "TEAMRS", "TEAM", "T", 2));
-    EXPECT_EQ(std::tie(state.useBombCount, state.exp, state.KeepLetterOrder), std::tuple(1, "A side in a game", true));
+    EXPECT_EQ(std::tie(state.useBombCount, state.exp, state.KeepLetterOrder),
+              std::tuple(1, "A side in a game", true));
     ASSERT_EQ(state.NumberOfUserAnswers(), 2);
     EXPECT_THAT(*state.GetUserAnswer(0),
                 FieldsAre("MEAT", WordState::WRONG_ANSWER,
@@ -41,8 +42,8 @@ TEST(StoryRecords, ReadTheChallengeAndExtraWordsOfEarlierInstalls) {
   }
   for (const auto& extras : ReadSample<ExtraWordsProgressInfo>("saves/extwordpgr.dat")) {
     EXPECT_EQ(extras.rewardedCount, 1);
-    EXPECT_THAT(extras.extraWordRecords,
-                ElementsAre(FieldsAre(4, "ACT", true), FieldsAre(26, "MEAT", false), FieldsAre(26, "SEAM", false)));
+    EXPECT_THAT(extras.extraWordRecords, ElementsAre(FieldsAre(4, "ACT", true), FieldsAre(26, "MEAT", false),
+                                                     FieldsAre(26, "SEAM", false)));
   }
 }
 

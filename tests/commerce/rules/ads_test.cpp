@@ -1,7 +1,10 @@
 #include "commerce/rules/android_ad_bridge.h"
 #include "commerce/rules/app_interstial_ad.h"
 #include "commerce/rules/video_controller.h"
+#include "frame/audio/audio_manager.h"
 #include "frame/base/keep_alive.h"
+#include "frame/dialogs/dialog_manager.h"
+#include "home/rules/free_coins.h"
 #include "support/rules_test.h"
 
 namespace brisvane {
@@ -9,6 +12,13 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// Shows what the welcome gift was opened with.
+struct GiftProbe : DialogBaseOf<FreeCoinsClamDialogContext> {
+  DialogType GetDialogType() const override { return DialogType::FreeCoinsClamDialog; }
+  using DialogBaseOf::Context;
+};
+REGISTER_COMPONENT(GiftProbe);
 
 class AdsTest : public RulesTest {
  protected:
@@ -74,6 +84,28 @@ TEST_F(AdsTest, AnAdFreePlayerNeverMeetsAnInterstitial) {
     EXPECT_EQ(FakeHost::TakeCalls("showAd").empty(), adFree);
     EXPECT_EQ(AppInterstialAd::isAdLoadedWhenShow(), !adFree);
   }
+}
+
+TEST_F(AdsTest, TheMusicWaitsForAVideo) {
+  CreateKeepAliveObject("AudioManager");
+  AudioManager::Instance->PlayBackgroundMusic("Sound/WordBGM", 1, false);
+  const AudioSource& music = AudioManager::Instance->BackgroundMusic().MainAudio();
+  HostSays("OnVideoShown");
+  EXPECT_FALSE(music.IsPlaying());
+  HostSays("OnVideoClosed");
+  EXPECT_TRUE(music.IsPlaying());
+}
+
+TEST_F(AdsTest, WakingOpensTheWelcomeGiftOnceARun) {
+  for (const char* name : {"AudioManager", "CacheManager", "SceneNavigator"}) CreateKeepAliveObject(name);
+  Content::Override("Dialogs/FreeCoinsClamDialog", R"({"use": "Pieces/Dialog", "GiftProbe": {}})");
+  for (const bool due : {false, true, true}) {
+    host->answers["isShowWelcomReward"] = due;
+    HostSays("OnInstantWakeInvoke");
+    ASSERT_EQ(DialogManager::Dialogs().size(), due ? 1u : 0u);
+  }
+  const auto& gift = dynamic_cast<GiftProbe&>(*DialogManager::GetCurrentDialog()).Context();
+  EXPECT_EQ(std::tie(gift.coins, gift.type), std::tuple(25, FreeCoinsType::Welcomback));
 }
 
 TEST_F(AdsTest, TheHostsNoticesArrive) {

@@ -1,10 +1,14 @@
 #include "app/hooks.h"
 
+#include "app/live_ops_hooks.h"
 #include "app/rules_hooks.h"
 #include "frame/game_hooks.h"
 
 namespace brisvane {
 
-void WireHooks() { SetRulesHooks(); }
+void WireHooks() {
+  SetRulesHooks();
+  SetLiveOpsHooks();
+}
 
 }  // namespace brisvane

@@ -1,6 +1,7 @@
 #include "driver/game_state.h"
 
 #include "frame/dialogs/dialog_manager.h"
+#include "liveops/toolkit/ope_dialog_controller.h"
 
 namespace brisvane {
 namespace {
@@ -15,6 +16,7 @@ std::vector<Json (*)()>& BoardReaders() {
 std::vector<std::string> OpenDialogs() {
   std::vector<std::string> names;
   for (const auto& dialog : DialogManager::Dialogs()) names.emplace_back(NameOf(dialog->GetDialogType()));
+  for (const auto& dialog : OpeDialogController::Dialogs()) names.push_back(dialog->DialogName());
   return names;
 }
 

@@ -4,12 +4,6 @@
 #include "frame/dialogs/dialog_manager.h"
 
 namespace brisvane {
-namespace {
-
-constexpr float kFadeOutTime = 0.1f;
-constexpr float kShrinkTime = 0.15f;
-
-}  // namespace
 
 void DialogBase::Initialize(const DialogContextRef&) {
   SetUpView();
@@ -57,9 +51,7 @@ void DialogBase::DoOpenAction() { tweener = PopIn().Play(this); }
 
 void DialogBase::DoCloseAction() {
   tweener.Kill();
-  tweener = Sequence().Interval(kShrinkTime).Insert(0, FadeTo(this, 0, kFadeOutTime));
-  if (panel) tweener.Insert(0, ScaleTo(panel, 0, kShrinkTime));
-  tweener.Unscaled().OnComplete([this] { DidClose(); }).Play(this);
+  tweener = PopOut().OnComplete([this] { DidClose(); }).Play(this);
 }
 
 }  // namespace brisvane

@@ -7,6 +7,8 @@ namespace {
 
 constexpr float kFadeInTime = 0.15f;
 constexpr float kSwellTime = 0.5f;
+constexpr float kFadeOutTime = 0.1f;
+constexpr float kShrinkTime = 0.15f;
 
 }  // namespace
 
@@ -33,6 +35,11 @@ Tween DialogView::PopIn(float delay) {
   if (!panel) return sequence;
   panel->SetScale(0);
   return sequence.Join(ScaleTo(panel, originViewScaleValue, kSwellTime).With(Ease::OutBack));
+}
+
+Tween DialogView::PopOut() {
+  const Tween sequence = Sequence().Interval(kShrinkTime).Insert(0, FadeTo(this, 0, kFadeOutTime)).Unscaled();
+  return panel ? sequence.Insert(0, ScaleTo(panel, 0, kShrinkTime)) : sequence;
 }
 
 }  // namespace brisvane

@@ -21,6 +21,8 @@ class DialogView : public Component {
   void StopListening();
   // Fades the dialog in and swells its panel, on unscaled time. Not yet played.
   Tween PopIn(float delay = 0);
+  // The reverse, and quicker.
+  Tween PopOut();
 
   Handle<Node> panel;
   Vec2 originViewScaleValue{1, 1};

@@ -18,6 +18,11 @@ class MultiValue {
   auto& Item3() { return std::get<2>(values); }
   auto& Item4() { return std::get<3>(values); }
   auto& Item5() { return std::get<4>(values); }
+  const auto& Item1() const { return std::get<0>(values); }
+  const auto& Item2() const { return std::get<1>(values); }
+  const auto& Item3() const { return std::get<2>(values); }
+  const auto& Item4() const { return std::get<3>(values); }
+  const auto& Item5() const { return std::get<4>(values); }
 
   // Throws std::out_of_range past the last value.
   std::any operator[](size_t index) const {

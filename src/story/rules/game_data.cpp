@@ -6,6 +6,7 @@
 #include "frame/helpers/string_util.h"
 #include "frame/reg.h"
 #include "frame/time/time_util.h"
+#include "liveops/rules/activity_helper.h"
 #include "story/rules/dictionary.h"
 #include "story/rules/saved_progress.h"
 
@@ -78,6 +79,7 @@ void GameData::Init() {
   levelProgressInfo = LoadProgressOfThisVersion<LevelProgressInfo>(kProgressFile);
   TryUpdateProgress();
   IapStrategy::ArrivalDoor();
+  ActivityHelper::RefreshBattleAndCollectionActivity(CurrentLevel);
 }
 
 const LevelVO* GameData::GetLevelInfoByOrder(int levelOrder) {
@@ -159,6 +161,7 @@ void GameData::Win(int level) {
 void GameData::GotoNext() {
   if (!IsLastLevel(CurrentLevel)) ++CurrentLevel;
   StartCurrentLevelAfresh();
+  ActivityHelper::RefreshBattleAndCollectionActivity(CurrentLevel);
 }
 
 bool GameData::TryGotoLevel(int levelOrder) {

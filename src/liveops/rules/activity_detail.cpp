@@ -45,7 +45,9 @@ ActivityRef ActivityDetail::ReadFromFile(std::string_view filename) {
   }
 }
 
-int ActivityDetail::TaskTarget() const { return targets.empty() ? kDefaultTaskTarget : targets.back().target; }
+int ActivityDetail::TaskTarget() const {
+  return targets.empty() ? kDefaultTaskTarget : targets.back().target;
+}
 
 ActivitySubType ActivityDetail::GetSubType() const {
   const std::string lowerName = StringUtil::ToLower(name);

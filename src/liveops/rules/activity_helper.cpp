@@ -13,9 +13,10 @@ namespace {
 
 using enum ActivityType;
 
-constexpr std::string_view kKeys[] = {"battle",   "collection", "discount1", "discount2", "discount3", "rate",
-                                      "wallpaper", "pig",       "elephant",  "dychl",     "hint",      "bighint",
-                                      "freehint", "rank",       "team",      "growth",    "luckyspin", "guess"};
+constexpr std::string_view kKeys[] = {"battle", "collection", "discount1", "discount2", "discount3",
+                                      "rate",   "wallpaper",  "pig",       "elephant",  "dychl",
+                                      "hint",   "bighint",    "freehint",  "rank",      "team",
+                                      "growth", "luckyspin",  "guess"};
 constexpr ActivityType kSlotTypes[] = {Battle, Collection, Discount1, Discount2, Discount3, Guess};
 constexpr int kKeepTimes = -1;
 
@@ -32,7 +33,9 @@ bool EnsureConfig() {
   return !schedule->controlJsonNode.IsNull();
 }
 
-const Json& ControlOf(ActivityType type) { return schedule->controlJsonNode[ActivityHelper::GetKeyByType(type)]; }
+const Json& ControlOf(ActivityType type) {
+  return schedule->controlJsonNode[ActivityHelper::GetKeyByType(type)];
+}
 
 std::optional<size_t> PositionIn(const Json& list, int value) {
   const std::vector<int> values = list.AsInts();
@@ -67,7 +70,8 @@ std::optional<size_t> FindTrigger(const Json& control, int level) {
   const Json& tails = control["trigger_level_tails"];
   if (const auto position = PositionIn(levels, level)) return position;
   if (tails.Size() > 0) return PositionIn(tails, level % 10);
-  if (const auto next = PositionIn(levels, level + 1)) Prepare(ConfiguredActivity(control["activities"], *next));
+  if (const auto next = PositionIn(levels, level + 1))
+    Prepare(ConfiguredActivity(control["activities"], *next));
   return std::nullopt;
 }
 
@@ -78,7 +82,8 @@ void ActivityHelper::LoadConfig() {
   const std::string text = OpeReg::PlatformAPI->GetActConfig();
   OpeReg::PlatformAPI->PrintLog("ActivityHelper LoadConfig config:" + text);
   text.empty() ? LoadDefaultConfig() : ParseConfig(text);
-  for (const ActivityType type : kSlotTypes) schedule->slots[type] = ActivityDetail::ReadFromFile(GetKeyByType(type));
+  for (const ActivityType type : kSlotTypes)
+    schedule->slots[type] = ActivityDetail::ReadFromFile(GetKeyByType(type));
 }
 
 void ActivityHelper::LoadDefaultConfig() {
@@ -146,7 +151,8 @@ bool ActivityHelper::ShouldShowEntry(ActivityType type, int levelOrder, EntryPos
                                      bool isConsiderOtherCondition) {
   TryTriggerActivity(type, levelOrder, isConsiderOtherCondition);
   const ActivityRef activity = GetActivityByType(type);
-  return activity && PositionIn(ControlOf(type)["entry_pos"], static_cast<int>(position)) && activity->IsOnGoing();
+  return activity && PositionIn(ControlOf(type)["entry_pos"], static_cast<int>(position)) &&
+         activity->IsOnGoing();
 }
 
 bool ActivityHelper::ShouldPopupDialog(ActivityType type, int levelOrder) {
@@ -169,7 +175,8 @@ bool ActivityHelper::ShouldFuncEnable(ActivityType type, int levelOrder) {
 }
 
 void ActivityHelper::PaySucceedDiscountActivity() {
-  for (const ActivityType type : {Discount1, Discount2, Discount3}) SetCurrentActivity(type, GetActivityByType(type), 0);
+  for (const ActivityType type : {Discount1, Discount2, Discount3})
+    SetCurrentActivity(type, GetActivityByType(type), 0);
 }
 
 void ActivityHelper::ResetAllCurrent() {

@@ -39,11 +39,17 @@ bool OperationEventManager::ShouldShowBank() {
   return ActivityHelper::ShouldFuncEnable(ActivityType::PigBank, OpeReg::GameApi->CurrentLevel());
 }
 
-int OperationEventManager::GetBankCoins() { return OpeCPlayerPrefs::GetInt(OpePrefKeys::BANK_COINS, kFirstPiggySavings); }
+int OperationEventManager::GetBankCoins() {
+  return OpeCPlayerPrefs::GetInt(OpePrefKeys::BANK_COINS, kFirstPiggySavings);
+}
 
-int OperationEventManager::GetMaxBankCoins() { return OpeReg::PlatformAPI->IsHill() ? HILL_BANK_MAX_COINS : BANK_MAX_COINS; }
+int OperationEventManager::GetMaxBankCoins() {
+  return OpeReg::PlatformAPI->IsHill() ? HILL_BANK_MAX_COINS : BANK_MAX_COINS;
+}
 
-void OperationEventManager::AddBankCoins(int num) { Deposit(OpePrefKeys::BANK_COINS, GetBankCoins(), num, GetMaxBankCoins()); }
+void OperationEventManager::AddBankCoins(int num) {
+  Deposit(OpePrefKeys::BANK_COINS, GetBankCoins(), num, GetMaxBankCoins());
+}
 
 void OperationEventManager::ClearBankCoins() {
   OpeCPlayerPrefs::SetInt(LAST_BANK_LEVEL, 1);
@@ -51,7 +57,8 @@ void OperationEventManager::ClearBankCoins() {
 }
 
 PayableUnit OperationEventManager::GetBankSkuByBankCoins() {
-  return OpeReg::PlatformAPI->IsHill() ? Product("piggy_bank_new", kHillPiggyPrice) : Product("piggy_bank", kPrice);
+  return OpeReg::PlatformAPI->IsHill() ? Product("piggy_bank_new", kHillPiggyPrice)
+                                       : Product("piggy_bank", kPrice);
 }
 
 int OperationEventManager::GetCurrentLevel() {
@@ -68,9 +75,13 @@ void OperationEventManager::InitBankLevel() {
   if (ShownPigLevel() != GetCurrentLevel()) Store(LAST_BANK_LEVEL, GetCurrentLevel());
 }
 
-std::string OperationEventManager::GetPigBankEntrySpritePath() { return fmt::format("Evt/Pg/pg{}", GetCurrentLevel()); }
+std::string OperationEventManager::GetPigBankEntrySpritePath() {
+  return fmt::format("Evt/Pg/pg{}", GetCurrentLevel());
+}
 
-std::string OperationEventManager::GetPigBankImageSprite() { return fmt::format("Evt/Pg/pg{0}{0}", GetCurrentLevel()); }
+std::string OperationEventManager::GetPigBankImageSprite() {
+  return fmt::format("Evt/Pg/pg{0}{0}", GetCurrentLevel());
+}
 
 std::string OperationEventManager::GetPigBankSuccessImageSprite() {
   return fmt::format("Evt/Pg/pg{0}{0}{0}", std::max(GetCurrentLevel(), kSmallestBrokenPig));
@@ -88,7 +99,9 @@ void OperationEventManager::ClearElephantBankCoins() {
   OpeReg::EventDispatcher.DispatchEvent(OpeEventName::ELPBANK_UPDATED);
 }
 
-PayableUnit OperationEventManager::GetElephantBankSkuByBankCoins() { return Product("gold_elephant", kPrice); }
+PayableUnit OperationEventManager::GetElephantBankSkuByBankCoins() {
+  return Product("gold_elephant", kPrice);
+}
 
 bool OperationEventManager::IsGoldSku(std::string_view sku) { return BankOfSku(sku).has_value(); }
 

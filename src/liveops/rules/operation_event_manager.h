@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/prelude.h"
 #include "frame/config/payable_unit.h"
+#include "frame/prelude.h"
 
 namespace brisvane {
 
@@ -31,7 +31,8 @@ class OperationEventManager {
       "The piggy bank is broken! Claim your coins now!"};
   static constexpr std::array elephantBankTitle{
       "Collect 1000 coins to buy the contents of the golden elephant at a great price!",
-      "You've now qualified to buy the golden elephant! But you can still collect more coins to get better deals.",
+      "You've now qualified to buy the golden elephant! But you can still collect more coins to get better "
+      "deals.",
       "The golden elephant is full! Hurry to buy it at a great price.",
       "The golden elephant is broken! Claim your coins now!"};
 

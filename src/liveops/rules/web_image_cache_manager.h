@@ -18,7 +18,9 @@ class WebImageCacheManager {
   // Also finds a picture that was read back from disk.
   PictureRef GetMemoryCacheTexture2D(const std::string& url) const;
   PictureRef GetMemoryCacheSprite(const std::string& url) const { return FindIn(spriteCaches, url); }
-  void CacheTexture2D(std::string url, PictureRef texture) { Append(textureCaches, {std::move(url), texture}); }
+  void CacheTexture2D(std::string url, PictureRef texture) {
+    Append(textureCaches, {std::move(url), texture});
+  }
   void CacheSprite(std::string url, PictureRef sprite) { Append(spriteCaches, {std::move(url), sprite}); }
 
   static std::string GetCachePath(std::string_view url);

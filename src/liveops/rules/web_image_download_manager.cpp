@@ -36,8 +36,8 @@ Routine WebImageDownloader::Fetch(std::string url, bool saveCache) {
   HttpRequest request;
   request.url = url;
   request.timeout = TIME_OUT;
-  const Handle<HttpTransfer> transfer =
-      Http::GetPicture(this, request, [this, url, saveCache](const HttpResponse& response, PictureRef picture) {
+  const Handle<HttpTransfer> transfer = Http::GetPicture(
+      this, request, [this, url, saveCache](const HttpResponse& response, PictureRef picture) {
         if (!response.IsOk()) return Fail(response.error);
         if (picture && saveCache) WebImageCacheManager::SaveToLocal(url, response.body);
         Succeed(url, picture);
@@ -84,11 +84,13 @@ WebImageDownloader& WebImageDownloadManager::DownloaderOf(const std::string& url
   return *downloader;
 }
 
-void WebImageDownloadManager::DownLoadFile(const std::string& url, IWebTexture2DLoading* listener, bool saveCache) {
+void WebImageDownloadManager::DownLoadFile(const std::string& url, IWebTexture2DLoading* listener,
+                                           bool saveCache) {
   DownloaderOf(url, saveCache).Texture2DLoadingCallbacks.push_back(listener);
 }
 
-void WebImageDownloadManager::DownLoadFile(const std::string& url, IWebSpriteLoading* listener, bool saveCache) {
+void WebImageDownloadManager::DownLoadFile(const std::string& url, IWebSpriteLoading* listener,
+                                           bool saveCache) {
   DownloaderOf(url, saveCache).SpriteLoadingCallbacks.push_back(listener);
 }
 

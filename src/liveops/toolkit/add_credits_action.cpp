@@ -39,7 +39,9 @@ int AnySign() { return Between(0, 1) == 0 ? -1 : 1; }
 
 }  // namespace
 
-int AddCreditsAction::GetAnimAcountByMoney(int count) { return std::clamp(count / 2, kFewestCoins, kMostCoins); }
+int AddCreditsAction::GetAnimAcountByMoney(int count) {
+  return std::clamp(count / 2, kFewestCoins, kMostCoins);
+}
 
 Vec2 AddCreditsAction::GetShiftingPos(int shiftDirectionY) {
   const int x = AnySign() * Between(50, 150);
@@ -48,7 +50,8 @@ Vec2 AddCreditsAction::GetShiftingPos(int shiftDirectionY) {
 }
 
 AddCreditsAction& AddCreditsAction::Make(int credits, CreditsOptions options) {
-  AddCreditsAction& effect = *Instantiate<AddCreditsAction>(MonoController::Instance->addCreditsActionTemplate);
+  AddCreditsAction& effect =
+      *Instantiate<AddCreditsAction>(MonoController::Instance->addCreditsActionTemplate);
   effect.willAddCredits = credits;
   effect.options = std::move(options);
   effect.tweener = Sequence();
@@ -114,16 +117,19 @@ void AddCreditsAction::DoCreditFlight(std::optional<Vec2> startPos, int shiftDir
                       Between(kCreditFlyTimes),
                       shiftDirectionY,
                       initScale};
-  const float lastLanding = kCoinGap * static_cast<float>(flight.coins - 1) + kAppearTime + flight.scatterTime + flight.flyTime;
+  const float lastLanding =
+      kCoinGap * static_cast<float>(flight.coins - 1) + kAppearTime + flight.scatterTime + flight.flyTime;
   if (isShowCredits) tweener.Insert(kAppearTime, FadeTo(navBarGroup, 1, kBarFadeTime));
   tweener.Insert(lastLanding, FadeTo(navBarGroup, 0, kBarFadeTime));
   Launch(flight);
 }
 
-void AddCreditsAction::DoPointFlight(Vec2 targetPos, std::vector<Vec2> starts, bool playsSound, bool popsCounter) {
+void AddCreditsAction::DoPointFlight(Vec2 targetPos, std::vector<Vec2> starts, bool playsSound,
+                                     bool popsCounter) {
   ShowLabel("", playsSound);
   const auto counter = popsCounter ? CreditCanvas::GetTopCanvas(kScreenCounter) : nullptr;
-  Launch({kPointFlightCoins, std::move(starts), targetPos, counter, kPointScatterTime, Between(kPointFlyTimes)});
+  Launch(
+      {kPointFlightCoins, std::move(starts), targetPos, counter, kPointScatterTime, Between(kPointFlyTimes)});
 }
 
 void AddCreditsAction::ShowLabel(std::string text, bool playsSound) {
@@ -135,7 +141,8 @@ void AddCreditsAction::ShowLabel(std::string text, bool playsSound) {
       .Insert(0, ScaleTo(label, 1, kAppearTime))
       .Insert(kAppearTime, MoveBy(label, {0, kLabelRise}, kLabelRiseTime))
       .Insert(kLabelFadeAt, FadeTo(label, 0, kLabelFadeTime));
-  if (playsSound) tweener.InsertCall(kAppearSoundAt, [] { SoundHelper::PlaySound(SoundConstants::COINS_APPEAR); });
+  if (playsSound)
+    tweener.InsertCall(kAppearSoundAt, [] { SoundHelper::PlaySound(SoundConstants::COINS_APPEAR); });
 }
 
 void AddCreditsAction::Launch(const Flight& flight) {
@@ -163,7 +170,8 @@ void AddCreditsAction::AddCoin(const Flight& flight, int index) {
   tweener.Insert(appearAt, ScaleTo(coin, flight.initScale, kAppearTime))
       .Insert(appearAt, FadeTo(coin, 1, kCoinFadeTime))
       .Insert(appearAt, NumberTo(kFirstSpinSpeed, 1, kSpinDownTime, setSpin))
-      .Insert(scatterAt, MoveBy(coin, GetShiftingPos(flight.shiftDirectionY), flight.scatterTime).With(Ease::OutSine))
+      .Insert(scatterAt,
+              MoveBy(coin, GetShiftingPos(flight.shiftDirectionY), flight.scatterTime).With(Ease::OutSine))
       .Insert(flyAt, WorldMoveTo(coin, flight.target, flight.flyTime))
       .InsertCall(flyAt + flight.flyTime, [coin, counter = flight.poppedCounter] {
         SoundHelper::PlaySound(SoundConstants::wheelCoinsCollect);

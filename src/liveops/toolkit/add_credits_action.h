@@ -12,7 +12,9 @@ class MonoController : public MonoSingleton<MonoController> {
   std::string addCreditsActionTemplate;
 
  private:
-  void Configure(const Json& settings) override { addCreditsActionTemplate = settings["addCreditsAction"].AsString(); }
+  void Configure(const Json& settings) override {
+    addCreditsActionTemplate = settings["addCreditsAction"].AsString();
+  }
 };
 
 // What every coin flight may be given.
@@ -32,13 +34,15 @@ class AddCreditsAction : public Component {
   static void AddCredits(int credits, bool showCredits, CreditsOptions options = {});
   static void AddCredits(int credits, Vec2 startPos, CreditsOptions options = {});
   // The coins scatter up or down by the sign of `shiftDirectionY`, and first appear at `initScale`.
-  static void AddCredits(int credits, Vec2 startPos, int shiftDirectionY, float initScale, CreditsOptions options = {});
+  static void AddCredits(int credits, Vec2 startPos, int shiftDirectionY, float initScale,
+                         CreditsOptions options = {});
   static void AddCreditsFrom(int credits, std::string source, CreditsOptions options = {});
   // From two sides to one place, crediting nothing.
   static void AddCredits(Vec2 targetPos, Vec2 leftPos, Vec2 rightPos, bool isPlayApperSound,
                          CreditsOptions options = {});
   // From one place to another.
-  static Handle<AddCreditsAction> AddCredits(int credits, Vec2 targetPos, Vec2 starPos, CreditsOptions options = {});
+  static Handle<AddCreditsAction> AddCredits(int credits, Vec2 targetPos, Vec2 starPos,
+                                             CreditsOptions options = {});
 
   // How many coins stand for an amount.
   static int GetAnimAcountByMoney(int count);

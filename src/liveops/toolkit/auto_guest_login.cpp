@@ -13,7 +13,8 @@ LoginUserInfo NewGuest() {
   LoginUserInfo guest;
   guest.authType = AuthType::Guest;
   guest.Name = "Player_";
-  for (int i = 0; i < kRandomNameLetters; ++i) guest.Name += letters[Random::Shared().Range(0, int{letters.size()})];
+  for (int i = 0; i < kRandomNameLetters; ++i)
+    guest.Name += letters[Random::Shared().Range(0, int{letters.size()})];
   return guest;
 }
 

@@ -10,7 +10,8 @@ namespace brisvane {
 //   AutoGuestLogin(playButton, this, [this] { Enter(); }).Login();
 class AutoGuestLogin {
  public:
-  static constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static constexpr std::string_view Alphabet =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
   // The button, if any, is locked while the request runs.
   AutoGuestLogin(Handle<Button> eventButton, Handle<const Mortal> httpObj, Action loginAction = nullptr,

@@ -5,12 +5,14 @@
 namespace brisvane {
 
 CountDownTimer::CountDownTimer(int seconds, CountDownAction callback)
-    : TargetTimestamp(int64_t{TimeUtil::GetCurrentUnixTimeStamp()} + seconds), calledSeconds(int64_t{seconds} + 1) {
+    : TargetTimestamp(int64_t{TimeUtil::GetCurrentUnixTimeStamp()} + seconds),
+      calledSeconds(int64_t{seconds} + 1) {
   AddCountDownAction(std::move(callback));
 }
 
 void CountDownTimer::AddCountDownAction(CountDownAction callback) {
-  if (callback && std::ranges::count(CallbackList, callback) == 0) CallbackList.push_back(std::move(callback));
+  if (callback && std::ranges::count(CallbackList, callback) == 0)
+    CallbackList.push_back(std::move(callback));
 }
 
 void CountDownTimer::NotifyObserver(const Action& endCallback) {

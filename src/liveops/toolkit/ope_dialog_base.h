@@ -72,7 +72,9 @@ class OpeDialogBase : public DialogView {
 template <class T>
 class OpeDialogBaseOf : public OpeDialogBase {
  public:
-  void SetContext(const OpeDialogContextRef& context) override { selfContext = std::dynamic_pointer_cast<T>(context); }
+  void SetContext(const OpeDialogContextRef& context) override {
+    selfContext = std::dynamic_pointer_cast<T>(context);
+  }
 
  protected:
   void Dispose() override {

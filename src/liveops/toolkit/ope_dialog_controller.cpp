@@ -41,7 +41,9 @@ void OpeDialogController::Remove(OpeDialogBase& dialog) {
 
 bool OpeDialogController::IsHasDialogShowing() { return !dialogQueue->IsEmpty(); }
 
-bool OpeDialogController::IsDialogShowing(std::string_view name) { return static_cast<bool>(LowestNamed(name)); }
+bool OpeDialogController::IsDialogShowing(std::string_view name) {
+  return static_cast<bool>(LowestNamed(name));
+}
 
 Handle<OpeDialogBase> OpeDialogController::GetTopMostDialog() { return dialogQueue->Top(); }
 

@@ -49,7 +49,8 @@ void OpeTestInfoDialog::SetContext(const OpeDialogContextRef& context) {
 
 void OpeTestInfoDialog::ShowReport() {
   std::string report = fmt::format("Current time: {}", TimeUtil::GetCurrentUnixTimeStamp());
-  for (const auto& [type, heading] : kReportedSlots) report += std::string(heading) + Describe(type, curLevel);
+  for (const auto& [type, heading] : kReportedSlots)
+    report += std::string(heading) + Describe(type, curLevel);
   Find<Text>("Report")->SetText(report);
 }
 

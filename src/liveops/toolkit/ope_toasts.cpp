@@ -29,7 +29,8 @@ void NetworkErrorOpeDialog::OnCloseClicked() {
 }
 
 void TipsOpeDialog::ShowDialog(std::string context) {
-  OpeDialogController::ShowDialog("TipsDialog", TipsOpeDialogContext(std::move(context)), OpeDialogShowOption::kToast);
+  OpeDialogController::ShowDialog("TipsDialog", TipsOpeDialogContext(std::move(context)),
+                                  OpeDialogShowOption::kToast);
 }
 
 void TipsOpeDialog::SetContext(const OpeDialogContextRef& context) {

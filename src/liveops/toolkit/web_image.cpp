@@ -6,7 +6,8 @@ namespace brisvane {
 namespace {
 
 void StopWaiting(IWebImageLoading* listener) {
-  if (WebImageDownloadManager::Instance) WebImageDownloadManager::Instance->ClearDownloadingIfExists(listener);
+  if (WebImageDownloadManager::Instance)
+    WebImageDownloadManager::Instance->ClearDownloadingIfExists(listener);
 }
 
 template <class Listener>

@@ -12,7 +12,7 @@ void GameDataInit(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     const TempFolder folder;
-    DataFolder::Open(folder.Path());
+    if (const auto refusal = DataFolder::Open(folder.Path())) return state.SkipWithError(refusal->c_str());
     state.ResumeTiming();
     GameData::Init();
     state.PauseTiming();
@@ -25,7 +25,7 @@ BENCHMARK(GameDataInit)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Every answer, and its reverse, which is rarely a word. The budget is 200 ns.
 void ContainsWord(benchmark::State& state) {
   const TempFolder folder;
-  DataFolder::Open(folder.Path());
+  if (const auto refusal = DataFolder::Open(folder.Path())) return state.SkipWithError(refusal->c_str());
   GameData::Init();
   std::vector<std::string> guesses;
   for (int order = 1; order <= GameData::GetLevelsCount(); ++order) {

@@ -1,0 +1,78 @@
+#include "engine/scene/stage_view.h"
+#include "engine/storage/files.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() { Screen::Resize({108, 192}); }
+
+  static Rgba ColorAt(Vec2 place) {
+    const glm::ivec2 pixel(Screen::CanvasToPixel().Apply(place));
+    return App::Screenshot().At(pixel.x, pixel.y);
+  }
+
+  static DrawList Painted() {
+    DrawList list;
+    StageView().Paint(list);
+    return list;
+  }
+};
+
+TEST_F(DrawingTest, LayersFadesClipsAndFillsShowInThePixels) {
+  Build(R"({"children": [
+      {"size": 200, "layer": "UI", "Image": {"color": "#00f"}},
+      {"size": 400, "Image": {"color": "#f00"}},
+      {"pos": [0, 500], "size": 200, "clip": true, "alpha": 0.5, "children": [{"size": 400, "Image": {"color": "#0f0"}}]},
+      {"pos": [0, -500], "size": 400, "Image": {"fill": "left", "amount": 0.25}}]})");
+  constexpr Rgba kNothing{0, 0, 0, 255};
+  EXPECT_EQ(ColorAt({0, 0}), (Rgba{0, 0, 255, 255}));
+  EXPECT_EQ(ColorAt({150, 0}), (Rgba{255, 0, 0, 255}));
+  EXPECT_NEAR(ColorAt({0, 500}).g, 128, 2);
+  EXPECT_EQ(ColorAt({150, 500}), kNothing);
+  EXPECT_EQ(ColorAt({-150, -500}), (Rgba{255, 255, 255, 255}));
+  EXPECT_EQ(ColorAt({-50, -500}), kNothing);
+}
+
+TEST_F(DrawingTest, AStillStagePaintsTheSameListAgain) {
+  const Handle<Node> button = Build(R"({"use": "Pieces/Button", "with": {"label": "STILL"}})");
+  Painted();
+  const DrawList before = Painted();
+  Frames();
+  EXPECT_TRUE(Painted() == before);
+  button->SetX(1);
+  EXPECT_FALSE(Painted() == before);
+}
+
+TEST_F(DrawingTest, TextWrapsShrinksAndHidesItsTags) {
+  Text& text = *Build(R"({"size": [400, 0], "Text": {"text": "one <color=red>two</color>", "size": 50}})")->Get<Text>();
+  EXPECT_EQ(text.PlainText(), "one two");
+  const float oneLine = text.ShownSize().y;
+
+  text.SetText("a < b, and then a good many more words than fit a line");
+  EXPECT_EQ(text.PlainText(), text.GetText());
+  EXPECT_LE(text.ShownSize().x, 400);
+  EXPECT_GT(text.ShownSize().y, 3 * oneLine);
+  EXPECT_EQ(text.ShownFontSize(), 50);
+
+  text.GetNode().SetHeight(100);
+  EXPECT_LE(text.ShownSize().y, 100);
+  EXPECT_LT(text.ShownFontSize(), 50);
+}
+
+TEST_F(DrawingTest, OutsidePicturesMustBeSoundAndSmall) {
+  const TempFolder folder;
+  const auto encoded = [&](int width) {
+    Bitmap::Filled(width, 2).WritePng(folder.Path() + "/a.png");
+    return *Files::Read(folder.Path() + "/a.png");
+  };
+  EXPECT_EQ(Picture::Decode(encoded(3))->Size(), Vec2(3, 2));
+  for (const std::string& bytes : {encoded(5000), encoded(3).substr(0, 40), std::string("GIF89a"), std::string()}) {
+    EXPECT_FALSE(Picture::Decode(bytes));
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "frame/dialogs/dialog_manager.h"
+#include "home/notices/add_diamonds_dialog.h"
+#include "home/notices/loading_dialog.h"
+#include "home/notices/tip_controller.h"
+#include "story/rules/currency_manager.h"
+#include "support/frame_test.h"
+
+namespace brisvane {
+namespace {
+
+using NoticeTest = FrameTest;
+
+TEST_F(NoticeTest, ARewardIsPaidOnceHoweverItsDialogLeaves) {
+  const Action waysOut[] = {[] { Wait(2.1); }, [] { Tap({0, 0}); }, [] { DialogManager::TryToCloseDialog(); },
+                            [] { DialogManager::Clear(); }, [this] { Restart(); }};
+  for (const Action& leave : waysOut) {
+    const int before = CurrencyManager::DiamondCount();
+    bool spawned = false;
+    AddDiamondsDialog::AddDiamonds(11, [&] { spawned = true; });
+    EXPECT_TRUE(spawned);
+    EXPECT_EQ(DialogManager::GetCurrentDialog()->Find("Anchor")->Children().size(), 30u);
+    EXPECT_EQ(CurrencyManager::DiamondCount(), before);
+    leave();
+    EXPECT_EQ(CurrencyManager::DiamondCount(), before + 11);
+    Wait(3);
+    EXPECT_EQ(CurrencyManager::DiamondCount(), before + 11);
+  }
+}
+
+TEST_F(NoticeTest, ANewTipReplacesTheOldOneAndItsCallback) {
+  Instantiate("Pieces/TipController");
+  std::string done;
+  TipController::instance->ShowTip("one", [&] { done += "one"; });
+  Wait(0.3);
+  TipController::instance->ShowTip("two", [&] { done += "two"; });
+  Wait(1.6);
+  EXPECT_EQ(done, "");
+  Wait(0.2);
+  EXPECT_EQ(done, "two");
+  EXPECT_TRUE(TipController::instance->GetNode().Children().empty());
+}
+
+TEST_F(NoticeTest, TheSpinnerIsNotCountedAndSwallowsTheBackKey) {
+  LoadingDialog::StartLoading();
+  LoadingDialog::StartLoading();
+  EXPECT_TRUE(DialogManager::TryToCloseDialog());
+  EXPECT_EQ(DialogManager::Dialogs().size(), 1u);
+  LoadingDialog::EndLoading();
+  EXPECT_FALSE(DialogManager::IsDialogShowing());
+}
+
+}  // namespace
+}  // namespace brisvane

@@ -35,9 +35,11 @@ TEST_F(ProtocolTest, LooksAndTapsThroughTheRealInputPath) {
   Button* top = Instantiate("Keys")->AllBelow<Button>().back();
   top->clicked.Add(top, [&] { ++clicks; });
 
-  EXPECT_EQ(Seen("Keys/Key[1]").Dump(), R"({"path":"Keys/Key[1]","rect":[220,455,100,50],"text":"2","image":"","tappable":true})");
+  EXPECT_EQ(Seen("Keys/Key[1]").Dump(),
+            R"({"path":"Keys/Key[1]","rect":[220,455,100,50],"text":"2","image":"","tappable":true})");
   EXPECT_FALSE(Seen("Keys/Key")["tappable"].AsBool(true));
-  for (const char* line : {"tap Keys/Key[1]", "tap 221 456", "press 270 480", "move 280 480", "release", "tap 219 456"}) {
+  for (const char* line :
+       {"tap Keys/Key[1]", "tap 221 456", "press 270 480", "move 280 480", "release", "tap 219 456"}) {
     EXPECT_EQ(Ask(line).Dump(), R"({"ok":true})");
   }
   EXPECT_EQ(clicks, 3);
@@ -65,7 +67,8 @@ TEST_F(ProtocolTest, ReportsWhatHappenedSinceTheLastState) {
 }
 
 TEST_F(ProtocolTest, RefusesWhatItCannotDo) {
-  for (const char* line : {"", "dance", "wait", "wait -1", "wait nan", "tap Nobody", "press 1", "network maybe", "shot /"}) {
+  for (const char* line :
+       {"", "dance", "wait", "wait -1", "wait nan", "tap Nobody", "press 1", "network maybe", "shot /"}) {
     const Json reply = Ask(line);
     EXPECT_FALSE(reply["ok"].AsBool(true)) << line;
     EXPECT_NE(reply["error"].AsString(), "") << line;

@@ -45,7 +45,8 @@ class StackTest : public FrameTest {
  protected:
   StackTest() {
     Content::Override("Dialogs/InHouseAdDialog", R"({"use": "Pieces/Dialog", "NotedDialog": {}})");
-    for (const char* scene : {"Scenes/Home", "Scenes/Synopsis"}) Content::Override(scene, R"({"NotedScene": {}})");
+    for (const char* scene : {"Scenes/Home", "Scenes/Synopsis"})
+      Content::Override(scene, R"({"NotedScene": {}})");
     SceneNavigator::GoHome(false, TransitionType::None);
     Frames();
     Story();

@@ -18,7 +18,9 @@ struct Ear : Mortal {
   void OnNumber(const AppEventOf<int>& event) { heard += std::to_string(event.Data); }
   void Stop(AppEvent& event) { event.StopImmediatePropagation(); }
   void Cancel(CrossAppEvent& event) { event.StopPropagation(); }
-  void OnPair(const CrossAppEvent& event) { heard += event.GetValue<Core::MultiValue<int, std::string>>().Item2(); }
+  void OnPair(const CrossAppEvent& event) {
+    heard += event.GetValue<Core::MultiValue<int, std::string>>().Item2();
+  }
 
   ListenerContext Plain() { return HANDLER(OnEvent); }
   ListenerContext Number() { return HANDLER(OnNumber); }

@@ -19,9 +19,14 @@ using WidgetTest = FrameTest;
 TEST_F(WidgetTest, TimersCountFramesAndNeverRunADelayInsideTheCall) {
   Button* host = Build(R"({"Button": {}})")->Get<Button>();
   std::string ran;
-  for (const int frames : {0, 1, 2}) Timer::ScheduleFrames(frames, [&, frames] { ran += std::to_string(frames); }, host);
-  Timer::Schedule(0, [&] { ran += "d"; }, host);
-  Timer::Schedule(0, [&] { ran += "cancelled"; }, host).Stop();
+  for (const int frames : {0, 1, 2})
+    Timer::ScheduleFrames(
+        frames, [&, frames] { ran += std::to_string(frames); }, host);
+  Timer::Schedule(
+      0, [&] { ran += "d"; }, host);
+  Timer::Schedule(
+      0, [&] { ran += "cancelled"; }, host)
+      .Stop();
   EXPECT_EQ(ran, "0");
   Frames();
   EXPECT_EQ(ran, "0d1");
@@ -79,7 +84,10 @@ TEST_F(WidgetTest, TheDropDownMenuFlipsTheMusicOption) {
 }
 
 TEST_F(WidgetTest, AdjustersScaleOnlyInTheirOwnDirection) {
-  const struct { const char* component; float screenWidth, scale; } cases[] = {
+  const struct {
+    const char* component;
+    float screenWidth, scale;
+  } cases[] = {
       {R"("ScreenAdjustor": {})", 1000, 700.f / 762},
       {R"("ScreenAdjustor": {})", 1080, 1},
       {R"("AdjustChildren": {})", 1440, 1},
@@ -130,7 +138,8 @@ TEST_F(WidgetTest, APanelOvershootsOnItsWayInAndAShowCancelsADismissal) {
 }
 
 TEST_F(WidgetTest, TheHintWobblesOnlyAfterTenIdleSeconds) {
-  const Handle<Node> hint = Build(R"({"HintWarnAnimation": {}, "children": [{"name": "Light", "Image": {}}]})");
+  const Handle<Node> hint =
+      Build(R"({"HintWarnAnimation": {}, "children": [{"name": "Light", "Image": {}}]})");
   Wait(5);
   hint->Get<HintWarnAnimation>()->ResetCurrentTime();
   Wait(5.3);

@@ -11,8 +11,12 @@ namespace {
 using NoticeTest = FrameTest;
 
 TEST_F(NoticeTest, ARewardIsPaidOnceHoweverItsDialogLeaves) {
-  const Action waysOut[] = {[] { Wait(2.1); }, [] { Tap({0, 0}); }, [] { DialogManager::TryToCloseDialog(); },
-                            [] { DialogManager::Clear(); }, [this] { Restart(); }};
+  const Action waysOut[] = {[] { Wait(2.1); },
+                            [] {
+                              Tap({0, 0});
+                            },
+                            [] { DialogManager::TryToCloseDialog(); }, [] { DialogManager::Clear(); },
+                            [this] { Restart(); }};
   for (const Action& leave : waysOut) {
     const int before = CurrencyManager::DiamondCount();
     bool spawned = false;

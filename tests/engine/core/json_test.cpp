@@ -10,7 +10,8 @@ TEST(Json, KeepsOrderAndSurvivesARoundTrip) {
 }
 
 TEST(Json, RefusesWhatIsNotJson) {
-  for (const std::string& text : {std::string(), std::string("{"), std::string("[1] x"), std::string(100000, '[')}) {
+  for (const std::string& text :
+       {std::string(), std::string("{"), std::string("[1] x"), std::string(100000, '[')}) {
     EXPECT_FALSE(Json::Parse(text)) << text.substr(0, 10);
   }
 }
@@ -20,7 +21,8 @@ TEST(Json, ReadsAnyShapeWithoutFailing) {
   EXPECT_EQ(json["text"].AsInt(), 12);
   EXPECT_TRUE(json["flag"].AsBool());
   EXPECT_EQ(json["list"].At(0).AsString(), "7");
-  for (const Json& unfit : {json["huge"], json["list"], json["nan"], json["absent"]["deeper"], json["list"].At(1)}) {
+  for (const Json& unfit :
+       {json["huge"], json["list"], json["nan"], json["absent"]["deeper"], json["list"].At(1)}) {
     EXPECT_EQ(unfit.AsInt(-1), -1);
     EXPECT_EQ(unfit.AsFloat(-1), -1);
   }
@@ -28,7 +30,9 @@ TEST(Json, ReadsAnyShapeWithoutFailing) {
 
 TEST(Utf8, RoundTripsAndReplacesBrokenSequences) {
   EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé€😀")), "aé€😀");
-  EXPECT_EQ(DecodeUtf8("\xc0\xaf" "a\xe2\x82"), U"\ufffda\ufffd");
+  EXPECT_EQ(DecodeUtf8("\xc0\xaf"
+                       "a\xe2\x82"),
+            U"\ufffda\ufffd");
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST_F(DrawingTest, AStillStagePaintsTheSameListAgain) {
 }
 
 TEST_F(DrawingTest, TextWrapsShrinksAndHidesItsTags) {
-  Text& text = *Build(R"({"size": [400, 0], "Text": {"text": "one <color=red>two</color>", "size": 50}})")->Get<Text>();
+  Text& text = *Build(R"({"size": [400, 0], "Text": {"text": "one <color=red>two</color>", "size": 50}})")
+                    ->Get<Text>();
   EXPECT_EQ(text.PlainText(), "one two");
   const float oneLine = text.ShownSize().y;
 
@@ -69,7 +70,8 @@ TEST_F(DrawingTest, OutsidePicturesMustBeSoundAndSmall) {
     return *Files::Read(folder.Path() + "/a.png");
   };
   EXPECT_EQ(Picture::Decode(encoded(3))->Size(), Vec2(3, 2));
-  for (const std::string& bytes : {encoded(5000), encoded(3).substr(0, 40), std::string("GIF89a"), std::string()}) {
+  for (const std::string& bytes :
+       {encoded(5000), encoded(3).substr(0, 40), std::string("GIF89a"), std::string()}) {
     EXPECT_FALSE(Picture::Decode(bytes));
   }
 }

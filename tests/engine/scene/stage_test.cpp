@@ -24,7 +24,8 @@ class Probe : public Component {
 };
 REGISTER_COMPONENT(Probe);
 
-constexpr char kFamily[] = R"({"name": "A", "Probe": {}, "children": [{"name": "B", "active": false, "Probe": {}}]})";
+constexpr char kFamily[] =
+    R"({"name": "A", "Probe": {}, "children": [{"name": "B", "active": false, "Probe": {}}]})";
 
 using StageTest = EngineTest;
 
@@ -74,7 +75,8 @@ TEST_F(StageTest, RoutinesWaitOnTheirOwnClocks) {
   Probe& host = *Build(kFamily)->Get<Probe>();
   Frames();
   TakeEvents();
-  for (const auto& [name, wait] : {std::pair("scaled", Seconds(0.5f)), {"real", RealSeconds(0.5f)}, {"frame", NextFrame()}}) {
+  for (const auto& [name, wait] :
+       {std::pair("scaled", Seconds(0.5f)), {"real", RealSeconds(0.5f)}, {"frame", NextFrame()}}) {
     host.Run([name = std::string(name), wait = wait]() -> Routine {
       co_await wait;
       events->push_back(name);
@@ -130,9 +132,14 @@ TEST_F(StageTest, ListenersAndGuardsDieWithTheirOwner) {
 TEST_F(StageTest, PlacesConvertBetweenSpacesAtEveryScreenShape) {
   const Handle<Node> node = Build(R"({"anchor": "fill", "children": [
       {"name": "Arm", "anchor": "top-right", "pos": [-100, -200], "rotation": 90, "scale": 2,
-       "children": [{"name": "Hand", "pos": [50, 0]}]}]})")->Find("Hand");
-  const struct { Vec2 window, canvas; } shapes[] = {
-      {{540, 960}, {1080, 1920}}, {{450, 1050}, {1080, 2520}}, {{768, 1024}, {1440, 1920}}, {{1920, 1080}, {1440, 1920}}};
+       "children": [{"name": "Hand", "pos": [50, 0]}]}]})")
+                                ->Find("Hand");
+  const struct {
+    Vec2 window, canvas;
+  } shapes[] = {{{540, 960}, {1080, 1920}},
+                {{450, 1050}, {1080, 2520}},
+                {{768, 1024}, {1440, 1920}},
+                {{1920, 1080}, {1440, 1920}}};
   for (const auto& [window, canvas] : shapes) {
     Screen::Resize(window);
     EXPECT_LT(glm::distance(Screen::CanvasSize(), canvas), 0.1f);

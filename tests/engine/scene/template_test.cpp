@@ -34,11 +34,14 @@ TEST_F(TemplateTest, EveryMistakeNamesTheFile) {
   };
   for (const auto& [json, culprit] : mistakes) {
     Build(json);
-    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(AllOf(testing::StartsWith("Test/Template"), testing::HasSubstr(culprit))));
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(AllOf(testing::StartsWith("Test/Template"),
+                                                              testing::HasSubstr(culprit))));
   }
   Content::Override("Test/Loop", R"({"use": "Test/Loop"})");
   Instantiate("Test/Loop")->Find<Text>("Title");
-  EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("uses itself"), testing::HasSubstr("Test/Loop: no Text named \"Title\"")));
+  EXPECT_THAT(Log::TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("uses itself"),
+                                   testing::HasSubstr("Test/Loop: no Text named \"Title\"")));
 }
 
 }  // namespace

@@ -26,3 +26,6 @@ gtest_discover_tests(brisvane-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
 glob_sources(benchmark_sources benchmarks)
 add_game_executable(brisvane-bench EXCLUDE_FROM_ALL ${benchmark_sources})
 target_link_libraries(brisvane-bench PRIVATE driver benchmark::benchmark_main)
+
+add_test(NAME Window.RunsOnADisplayAndRefusesInOneLine
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/app/window_test.sh $<TARGET_FILE:brisvane>)

@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "commerce/rules/user_strategy.h"
 #include "engine/storage/files.h"
 #include "frame/helpers/string_util.h"
 #include "frame/scenes/scene_navigator.h"
+#include "frame/storage/pref_keys.h"
+#include "story/rules/game_data.h"
 
 namespace brisvane {
 namespace {
@@ -51,6 +54,27 @@ void PlayTest::Launch() {
   Files::SkipSyncing();
   game.emplace(options);
   options.prefs = {};
+}
+
+void PlayTest::LaunchAtLevel(int level) {
+  Quit();
+  const auto assume = [this](std::string_view key, Json value) {
+    if (!options.prefs.Has(key)) options.prefs.Set(key, std::move(value));
+  };
+  assume(UserStrategy::PREF_KEY_LAUNCH_COUNT, 1);
+  assume(PrefKeys::MAX_PASSED_LEVEL, level - 1);
+  assume(PrefKeys::PREF_KEY_ESCAPED, level > GameData::ESAPE_LEVEL ? 1 : 0);
+  assume(PrefKeys::IS_ALL_GUIDES_COMPLETED, 1);
+  assume(PrefKeys::IS_ALL_CHALLENGE_GUIDES_COMPLETED, 1);
+  assume(fmt::format("{}_{}", PrefKeys::IS_SHOW_NEW_TASK, level), 0);
+  assume(PrefKeys::LANDING_SHOW_DATE_TIME, DateTime::LocalFromUnix(options.time).ToString());
+  Launch();
+  WaitForScene("Home");
+}
+
+void PlayTest::EnterLevel() {
+  Tap("Home/PlayButton");
+  WaitForScene("Synopsis");
 }
 
 void PlayTest::Quit() {

@@ -39,6 +39,7 @@ class SplashController final : public SceneBaseController {
     BridgeChecker::Check();
     LoadData();
     CacheManager::PreloadDialogTemplate("ShopDialog");
+    SceneNavigator::GoHome(false, TransitionType::None);
   }
 };
 

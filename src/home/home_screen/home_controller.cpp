@@ -1,0 +1,158 @@
+#include "commerce/rules/analytics.h"
+#include "commerce/rules/remote_analytics.h"
+#include "commerce/rules/user_strategy.h"
+#include "frame/audio/audio_manager.h"
+#include "frame/audio/sound_constants.h"
+#include "frame/audio/sound_helper.h"
+#include "frame/dialogs/cache_manager.h"
+#include "frame/dialogs/dialog_manager.h"
+#include "frame/lifecycle/application_start.h"
+#include "frame/reg.h"
+#include "frame/scenes/scene_navigator.h"
+#include "home/chapters/level_list_contexts.h"
+#include "home/home_screen/play_button_anim.h"
+#include "home/rules/free_coins.h"
+#include "home/rules/object_manager.h"
+#include "story/rules/game_data.h"
+#include "story/rules/guide_manager.h"
+#include "story/rules/user_behaviour.h"
+
+namespace brisvane {
+namespace {
+
+constexpr float kMusicFade = 0.8f;
+constexpr float kOldMusicFade = 1;
+constexpr float kMusicWhileLeaving = 0.5f;
+constexpr float kIdlePause = 4;
+
+void ReportClick(const char* click) {
+  Reg::PlatformAPI->ReportEvent("home_page", click, "");
+  UserBehaviorUtil::TrackUserBehavior(PageName::PAGE_HOME, click, "");
+}
+
+// The home screen: the cell, or the sea after the escape, and the ways into every mode.
+class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
+ public:
+  void Initialize(const SceneContextRef& context) override {
+    SceneBaseControllerOf::Initialize(context);
+    Find<Text>("PlayButton/Label")->SetText(fmt::format("DAY {}", GameData::CurrentLevel));
+    ShowSetting();
+    RegisterUIEvents();
+    PlayIdleAnimation();
+    GuideManager::TriggerGuide();
+    SoundHelper::CrossChangeBackgroundMusic(SoundConstants::BGM_HOME, 1, kMusicFade, kOldMusicFade);
+    ShowWelcomeRewardIfDue();
+    Reg::PlatformAPI->RequestNotificationOnLevelStart(GameData::MaxPassedLevel);
+    if (std::exchange(Reg::IsFirstEnterHomePage, false)) RemoteAnalytics::LogLogin();
+    Reg::chapterIndex = -1;
+    // A copy: the action may leave the scene, which drops the context.
+    if (const Action enter = sceneContext ? sceneContext->onEnterAction : nullptr) enter();
+    Reg::PlatformAPI->HidePlatformSplash();
+    CacheManager::PreloadDialogTemplate("ChallengeEntranceDialog");
+    CacheManager::PreloadDialogTemplate("ChapterTalkDialog");
+  }
+
+  void Dispose() override {
+    UnRegisterUIEvents();
+    SceneBaseControllerOf::Dispose();
+  }
+
+  void GoBack() override {
+    SoundHelper::DialogAppear();
+    DialogManager::ShowDialog(DialogType::QuitGameDialog, DialogContext("home"));
+    UserBehaviorUtil::TrackUserBehavior(PageName::PAGE_HOME, "back_key", "");
+  }
+
+ private:
+  void Started() override {
+    if (ApplicationStart::Instance) ApplicationStart::Instance->TryCheck();
+  }
+
+  void AppPaused(bool paused) override {
+    if (paused) UserBehaviour::Instance().RecordCurrentStatus(Story::stickman);
+  }
+
+  void ShowSetting() {
+    const bool isEscaped = GameData::IsEscaped();
+    Find("NormalBg")->SetActive(!isEscaped);
+    Find("FinishBg")->SetActive(isEscaped);
+    if (isEscaped) Find<Image>("TopPanelBg")->SetAlpha(0);
+  }
+
+  void Bind(std::string_view name, void (HomeController::*handler)()) {
+    const Handle<Button> button = TryFind<Button>(name);
+    if (!button) return;
+    button->clicked.Add(this, handler);
+    boundButtons.push_back(button);
+  }
+
+  void RegisterUIEvents() {
+    Bind("PlayButton", &HomeController::OnPlayClicked);
+    Bind("ChallengeButton", &HomeController::OnChallengeClicked);
+    Bind("SettingsButton", &HomeController::OnSettingClicked);
+    Bind("ShopButton", &HomeController::OnShopClicked);
+    Bind("LevelListButton", &HomeController::OnLevelListClicked);
+  }
+
+  void UnRegisterUIEvents() {
+    for (const Handle<Button>& button : std::exchange(boundButtons, {})) button->clicked.Remove(this);
+  }
+
+  void PlayIdleAnimation() {
+    const Handle<Node> play = Find("Play");
+    Sequence()
+        .Interval(kIdlePause)
+        .Append(Sequence()
+                    .Append(ScaleTo(play, 1.1f, 0.3f).With(Ease::InBack))
+                    .Append(ScaleTo(play, 1, 0.8f).With(Ease::OutBounce)))
+        .Join(Twinkle(Find("PlayStar"), 0.3f))
+        .Loops(kForever)
+        .Play(this);
+  }
+
+  void OnPlayClicked() {
+    SoundHelper::Button();
+    for (const char* name : {"PlayButton", "ChallengeButton", "CrossChallengeButton"}) {
+      Find<Button>(name)->SetInteractable(false);
+    }
+    AudioManager::Instance->BackgroundMusicFadeDown(kMusicWhileLeaving);
+    SceneNavigator::GoGame(TransitionType::Blind);
+    ReportClick("click_play");
+    FirebaseAnalyticsUtil::recordUserBehavior("Home_start");
+  }
+
+  void OnChallengeClicked() {
+    SoundHelper::Button();
+    DialogManager::ShowDialog(DialogType::ChallengeEntranceDialog, DialogContext("home"));
+  }
+
+  void OnSettingClicked() {
+    SoundHelper::DialogAppear();
+    DialogManager::ShowDialog(DialogType::SettingsDialog, DialogContext("home"));
+    ReportClick("click_setting");
+    FirebaseAnalyticsUtil::recordUserBehavior("Home_head_setting");
+  }
+
+  void OnShopClicked() {
+    FirebaseAnalyticsUtil::recordUserBehavior("Home_head_coins");
+    SoundHelper::DialogAppear();
+    DialogManager::ShowDialog(DialogType::ShopDialog, DialogContext("home"));
+    ReportClick("click_shop");
+  }
+
+  void OnLevelListClicked() {
+    SoundHelper::Button();
+    SceneNavigator::ShowTransation(nullptr, TransitionType::Blind);
+    const ChapterInfo* chapter = GameData::GetChapterByLevel(GameData::CurrentLevel);
+    DialogManager::ShowDialog(
+        DialogType::LevelListDialogB,
+        LevelListDialogBContext(Story::stickman, chapter ? chapter->id - 1 : 0, "main"));
+  }
+
+  std::vector<Handle<Button>> boundButtons;
+};
+
+REGISTER_COMPONENT(HomeController);
+
+}  // namespace
+}  // namespace brisvane

@@ -1,0 +1,38 @@
+#include "support/play_test.h"
+
+namespace brisvane {
+namespace {
+
+using HomeScreenTest = PlayTest;
+
+TEST_F(HomeScreenTest, ShowsTheCellUntilTheEscapeAndThenTheSea) {
+  LaunchAtLevel(240);
+  EXPECT_EQ(TextOf("PlayButton/Label"), "DAY 240");
+  EXPECT_TRUE(Sees("NormalBg/Otis/Face"));
+  EXPECT_FALSE(Sees("FinishBg"));
+  Shot("home");
+
+  LaunchAtLevel(1101);
+  EXPECT_TRUE(Sees("FinishBg"));
+  EXPECT_FALSE(Sees("NormalBg/Otis/Face"));
+  Shot("home_sea");
+}
+
+TEST_F(HomeScreenTest, PlayModesUnlockOnceTheirLevelIsWon) {
+  for (const int level : {10, 11, 30, 31}) {
+    SCOPED_TRACE(level);
+    LaunchAtLevel(level);
+    Tap("ChallengeButton");
+    Wait(1);
+    EXPECT_EQ(CanTap("SideStoryButton"), level > 10);
+    EXPECT_EQ(SeesText("Complete level 10 to unlock"), level <= 10);
+    EXPECT_EQ(CanTap("DailyButton"), level > 30);
+    EXPECT_FALSE(CanTap("VoyageButton"));
+    if (level == 11) Shot("play_modes");
+    Tap("CloseButton");
+    WaitForNoDialog();
+  }
+}
+
+}  // namespace
+}  // namespace brisvane

@@ -1,6 +1,7 @@
 #include "story/rules/game_data.h"
 
 #include "commerce/rules/iap_strategy.h"
+#include "crossword/rules/cross_game_data.h"
 #include "frame/config/config_controller.h"
 #include "frame/helpers/records.h"
 #include "frame/helpers/string_util.h"
@@ -77,6 +78,7 @@ void GameData::Init() {
   MoveTo(int64_t{CPlayerPrefs::GetInt(PrefKeys::MAX_PASSED_LEVEL)} + 1);
   SideStoryCurrentLevel = ExistingSideStoryLevel(CPlayerPrefs::GetInt(PrefKeys::SIDE_STORY_CURRENT_LEVEL, 1));
   levelProgressInfo = LoadProgressOfThisVersion<LevelProgressInfo>(kProgressFile);
+  CrossChallenge::CrossGameData::Init();
   TryUpdateProgress();
   IapStrategy::ArrivalDoor();
   ActivityHelper::RefreshBattleAndCollectionActivity(CurrentLevel);

@@ -6,6 +6,7 @@
 #include "frame/reg.h"
 #include "frame/storage/cplayer_prefs.h"
 #include "home/rules/free_coins.h"
+#include "liveops/rules/transfer_flow_ad_manager.h"
 
 namespace brisvane {
 namespace {
@@ -13,6 +14,12 @@ namespace {
 void OnKeywordCallback(const std::string& keyword) {
   CPlayerPrefs::SetString(PrefKeys::LAUNCHER_KEYWORD, keyword);
   CPlayerPrefs::Save();
+}
+
+void OnNewPkgInstalled(const std::string& pkg) {
+  TransferFlowAdManager::RecordTrfItemAdInstalled(pkg);
+  TransferFlowAdManager::RecordTrfIntsAdInstalled(pkg);
+  TrfEvent::TransFlowAdInstalled.Emit(pkg);
 }
 
 }  // namespace
@@ -59,6 +66,7 @@ void AndroidAdBridge::ListenForNotices() {
   listen("OnInstantWakeInvoke", ShowWelcomeRewardIfDue);
   listen("OnReUpdate", [] { Reg::PlatformAPI->GetConfigString(true); });
   Host::Listen(this, kReceiverName, "OnKeywordCallback", OnKeywordCallback);
+  Host::Listen(this, kReceiverName, "OnNewPkgInstalled", OnNewPkgInstalled);
 }
 
 }  // namespace brisvane

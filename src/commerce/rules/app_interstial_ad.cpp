@@ -2,6 +2,7 @@
 
 #include "commerce/rules/android_ad_bridge.h"
 #include "frame/reg.h"
+#include "liveops/rules/transfer_flow_ad_manager.h"
 
 namespace brisvane {
 
@@ -10,6 +11,7 @@ bool AppInterstialAd::CheckNoInterstitialAd() { return Reg::PlatformAPI->IsAdFre
 void AppInterstialAd::LoadAd(int viewId) {
   if (CheckNoInterstitialAd()) return;
   AndroidAdBridge::Instance->LoadAd(viewId);
+  TransferFlowAdManager::PreLoadInterstialAd();
 }
 
 void AppInterstialAd::ShowAd(int viewId) {

@@ -1,0 +1,81 @@
+#include "liveops/promotion/trans_flow_ad_item.h"
+
+#include "frame/audio/sound_helper.h"
+#include "frame/reg.h"
+#include "frame/storage/file_util.h"
+#include "liveops/rules/download_manager.h"
+#include "liveops/rules/transfer_flow_ad_manager.h"
+#include "liveops/rules/trf_ad_log.h"
+
+namespace brisvane {
+namespace {
+
+// A made-up rating: four stars and a part of the fifth, from so many thousand players.
+class StarRatingVIew : public Component {
+  static constexpr float kLeastFinalStar = 0.45f;
+  static constexpr int kFewestThousands = 200;
+  static constexpr int kMostThousands = 500;
+
+  void Started() override {
+    Find<Image>("FinalStar")->SetFillAmount(Random::Cosmetic().Range(kLeastFinalStar, 1.f));
+    Find<Text>("StarNum")->SetText(fmt::format("({}k)", Random::Cosmetic().Range(kFewestThousands, kMostThousands)));
+  }
+};
+
+REGISTER_COMPONENT(StarRatingVIew);
+
+}  // namespace
+
+void TransFlowAdItem::Created() {
+  Find<Button>("InstallButton")->clicked.Add(this, &TransFlowAdItem::OnInstallClicked);
+  Find<Button>("RewardButton")->clicked.Add(this, &TransFlowAdItem::OnClaimClicked);
+  TrfEvent::TransFlowAdInstalled.Add(this, &TransFlowAdItem::OnInstallEventReceived);
+}
+
+void TransFlowAdItem::SetContent(AdContent offer, Action rewardAction) {
+  mAdContent = std::move(offer);
+  mRewardAction = std::move(rewardAction);
+  Find<Text>("Title")->SetText(mAdContent.title);
+  Find<Text>("Diamonds")->SetNumber(coinCount);
+  SetActive(!mAdContent.isRewardClaimed);
+  ShowRewardMode(mAdContent.isInstalledByTrf);
+  DownloadManager::DownloadFile(mAdContent.img, Guard([this](bool) { ShowCachedPicture(); }));
+  TrfAdLog::LogTrfRwdAdShow(mAdContent);
+}
+
+void TransFlowAdItem::ShowRewardMode(bool isReward) {
+  Find("InstallButton")->SetActive(!isReward);
+  Find("RewardButton")->SetActive(isReward);
+}
+
+void TransFlowAdItem::ShowCachedPicture() {
+  std::string bytes;
+  if (!FileUtil::LoadBin(DownloadManager::GetLocalFile(mAdContent.img), bytes)) return;
+  Find<Image>("Picture")->SetPicture(Picture::Decode(bytes, mAdContent.img));
+}
+
+void TransFlowAdItem::OnInstallEventReceived(const std::string& pkg) {
+  if (!pkg.empty() && pkg == mAdContent.pkg) ShowRewardMode(true);
+}
+
+void TransFlowAdItem::OnInstallClicked() {
+  SoundHelper::Button();
+  Reg::PlatformAPI->OpenInMarket(mAdContent.link);
+  TransferFlowAdManager::RecordTrfItemAdClicked(mAdContent);
+  TrfAdLog::LogTrfRwdAdInstallClick(mAdContent);
+}
+
+void TransFlowAdItem::OnClaimClicked() {
+  if (std::exchange(isClaimed, true)) return;
+  SoundHelper::Button();
+  SetActive(false);
+  // The host may list one app twice.
+  if (TransferFlowAdManager::IsTrfAdRewarded(mAdContent.pkg)) return;
+  TransferFlowAdManager::RecordTrfAdRewardClaimed(mAdContent.pkg);
+  RunOnce(mRewardAction);
+  TrfAdLog::LogTrfRwdAdRewardClaim(mAdContent);
+}
+
+REGISTER_COMPONENT(TransFlowAdItem);
+
+}  // namespace brisvane

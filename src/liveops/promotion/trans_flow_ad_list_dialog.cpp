@@ -1,0 +1,44 @@
+#include "liveops/promotion/trans_flow_ad_list_dialog.h"
+
+#include "frame/audio/sound_helper.h"
+#include "frame/dialogs/dialog_manager.h"
+#include "home/notices/add_diamonds_dialog.h"
+#include "liveops/promotion/trans_flow_ad_item.h"
+#include "liveops/rules/transfer_flow_ad_manager.h"
+
+namespace brisvane {
+
+void TransFlowAdListDialog::ShowDialog() {
+  DialogManager::ShowDialog(DialogType::TransFlowAdListDialog, TransFlowAdListDialogContext());
+}
+
+void TransFlowAdListDialog::Initialize(const DialogContextRef& context) {
+  DialogBaseOf::Initialize(context);
+  OnClick("CloseButton", &TransFlowAdListDialog::OnCloseClicked);
+  Run(LoadList());
+}
+
+Routine TransFlowAdListDialog::LoadList() {
+  co_await NextFrame();
+  for (const AdContent& offer : TransferFlowAdManager::GetTrfRewardedAdContent()) {
+    Instantiate<TransFlowAdItem>("Evt/TransFlowAdItem", Find("List/Content"))->SetContent(offer, [this] { OnRewardClaimed(); });
+    ++unclaimedOffers;
+  }
+  Find("NoContent")->SetActive(unclaimedOffers == 0);
+  co_await NextFrame();
+  Find("Loading")->SetActive(false);
+}
+
+void TransFlowAdListDialog::OnRewardClaimed() {
+  AddDiamondsDialog::AddDiamonds(TransFlowAdItem::coinCount);
+  Find("NoContent")->SetActive(--unclaimedOffers == 0);
+}
+
+void TransFlowAdListDialog::OnCloseClicked() {
+  SoundHelper::Button();
+  Close();
+}
+
+REGISTER_COMPONENT(TransFlowAdListDialog);
+
+}  // namespace brisvane

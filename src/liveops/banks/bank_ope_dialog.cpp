@@ -34,8 +34,10 @@ constexpr float kHammerPause = 0.15f;
 void BankOpeDialog::SetContext(const OpeDialogContextRef& context) {
   OpeDialogBaseOf::SetContext(context);
   offer = GetOffer();
-  OpeReg::EventDispatcher.AddEventListener(OpeEventName::PAYMENT_SUCCEED, this, &BankOpeDialog::OnPaymentSucceed);
-  OpeReg::EventDispatcher.AddEventListener(OpeEventName::PAYMENT_FAILED, this, &BankOpeDialog::OnPaymentFailed);
+  OpeReg::EventDispatcher.AddEventListener(OpeEventName::PAYMENT_SUCCEED, this,
+                                           &BankOpeDialog::OnPaymentSucceed);
+  OpeReg::EventDispatcher.AddEventListener(OpeEventName::PAYMENT_FAILED, this,
+                                           &BankOpeDialog::OnPaymentFailed);
   OnClick("BuyButton", &BankOpeDialog::OnBuyClicked);
   OnClick("CloseButton", &BankOpeDialog::OnCloseClicked);
   SetView();
@@ -48,7 +50,9 @@ void BankOpeDialog::SetView() {
   Find<Text>("Maximum")->SetNumber(offer->maximum);
   Find<Slider>("Progress")->SetValue(static_cast<float>(offer->savings) / static_cast<float>(offer->maximum));
   ShowBuyButton(fmt::format("Buy ${:.2f}", offer->payableUnit.Price), CanBuy());
-  Find<Text>("Desc")->SetText(offer->titles[!CanBuy() ? kFilling : offer->savings >= offer->maximum ? kFull : kBuyable]);
+  Find<Text>("Desc")->SetText(offer->titles[!CanBuy()                          ? kFilling
+                                            : offer->savings >= offer->maximum ? kFull
+                                                                               : kBuyable]);
   if (CanBuy()) StartIdleBob();
 }
 

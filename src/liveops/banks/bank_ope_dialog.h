@@ -9,7 +9,9 @@ namespace brisvane {
 
 using PaymentEvent = OpeAppEventOf<PayableUnit, std::string>;
 
-inline const char* BankDialogName(Bank bank) { return bank == Bank::Piggy ? "PigBankDialog" : "ElephantBankDialog"; }
+inline const char* BankDialogName(Bank bank) {
+  return bank == Bank::Piggy ? "PigBankDialog" : "ElephantBankDialog";
+}
 
 // All that tells one bank's dialog from the other's.
 struct BankOffer {

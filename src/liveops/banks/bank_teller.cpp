@@ -9,7 +9,8 @@ namespace {
 // answered, or the game was killed before the claim.
 class BankTeller : public Component {
   void Created() override {
-    OpeReg::EventDispatcher.AddEventListener(OpeEventName::PAYMENT_SUCCEED, this, &BankTeller::OnPaymentSucceed);
+    OpeReg::EventDispatcher.AddEventListener(OpeEventName::PAYMENT_SUCCEED, this,
+                                             &BankTeller::OnPaymentSucceed);
   }
 
   void Started() override {
@@ -20,7 +21,8 @@ class BankTeller : public Component {
     const std::optional<Bank> bank = OperationEventManager::BankOfSku(event.Value.Item1().Sku);
     if (!bank) return;
     OperationEventManager::MarkBought(*bank);
-    if (!OpeDialogController::IsDialogShowing(BankDialogName(*bank))) OperationEventManager::PayOut(*bank, true);
+    if (!OpeDialogController::IsDialogShowing(BankDialogName(*bank)))
+      OperationEventManager::PayOut(*bank, true);
   }
 };
 

@@ -71,18 +71,23 @@ void PigBank::Show(Vec2 startPos, int bankCoins, Action onComplete) {
   SetActive(true);
   willAddCoins = bankCoins;
   sequence.Kill();
-  sequence = Sequence().Append(MoveXTo(this, shownX, kSlideTime).With(Ease::OutBack)).Join(FadeTo(this, 1, kSlideTime));
-  if (!Manager::IsBankFull()) sequence.InsertCall(kCoinsStartAt, [=, this] { AddCoins(startPos, onComplete); });
+  sequence = Sequence()
+                 .Append(MoveXTo(this, shownX, kSlideTime).With(Ease::OutBack))
+                 .Join(FadeTo(this, 1, kSlideTime));
+  if (!Manager::IsBankFull())
+    sequence.InsertCall(kCoinsStartAt, [=, this] { AddCoins(startPos, onComplete); });
   sequence.OnComplete([this] { DoSweepLightAnim(); }).Play(this);
 }
 
 void PigBank::AddCoins(Vec2 startPos, Action onComplete) {
   // The widget is still sliding, so aim at where the pig will stand.
   const Vec2 slideLeft{(shownX - GetNode().Position().x) / kUnitsPerWorldUnit, 0};
-  const auto path = GetMovePath::GetCoinsMovePath(startPos, pig->GetNode().WorldPosition() + slideLeft, ParticleMoveType::RightUp);
+  const auto path = GetMovePath::GetCoinsMovePath(startPos, pig->GetNode().WorldPosition() + slideLeft,
+                                                  ParticleMoveType::RightUp);
   coinContainer->DestroyChildren();
   coinSequence.Kill();
-  coinSequence = Sequence().InsertCall(kFlightTime, [] { SoundHelper::PlaySound(SoundConstants::PIG_ADD_COIN); });
+  coinSequence =
+      Sequence().InsertCall(kFlightTime, [] { SoundHelper::PlaySound(SoundConstants::PIG_ADD_COIN); });
 
   for (int index = 0; index < kFlyingCoins; ++index) {
     const Handle<Node> coin = Instantiate("Evt/SpinningCoin", coinContainer);
@@ -98,20 +103,29 @@ void PigBank::AddCoins(Vec2 startPos, Action onComplete) {
         });
   }
   const int total = std::min(originCoins + willAddCoins, Manager::BANK_MAX_COINS);
-  coinSequence.Insert(kFlightTime, CountTo(originCoins, total, kCountTime, [this](int savings) { ShowSavings(savings); }))
+  coinSequence
+      .Insert(kFlightTime,
+              CountTo(originCoins, total, kCountTime, [this](int savings) { ShowSavings(savings); }))
       .OnComplete(std::move(onComplete))
       .Play(this);
 }
 
 void PigBank::PopPig() {
   pop.Kill();
-  pop = Sequence().Append(ScaleTo(pig, kPoppedPigScale, kPopTime)).Append(ScaleTo(pig, kPigScale, kPopTime)).Play(this);
+  pop = Sequence()
+            .Append(ScaleTo(pig, kPoppedPigScale, kPopTime))
+            .Append(ScaleTo(pig, kPigScale, kPopTime))
+            .Play(this);
 }
 
 void PigBank::DoSweepLightAnim() {
   lightSeq.Kill();
   light->SetX(lightStartX);
-  lightSeq = Sequence().Interval(kSweepPause).Append(MoveXTo(light, lightStartX + kSweepLength, kSweepTime)).Loops(kForever).Play(this);
+  lightSeq = Sequence()
+                 .Interval(kSweepPause)
+                 .Append(MoveXTo(light, lightStartX + kSweepLength, kSweepTime))
+                 .Loops(kForever)
+                 .Play(this);
 }
 
 void PigBank::UpgradePig() {

@@ -18,7 +18,8 @@ class StarRatingVIew : public Component {
 
   void Started() override {
     Find<Image>("FinalStar")->SetFillAmount(Random::Cosmetic().Range(kLeastFinalStar, 1.f));
-    Find<Text>("StarNum")->SetText(fmt::format("({}k)", Random::Cosmetic().Range(kFewestThousands, kMostThousands)));
+    Find<Text>("StarNum")->SetText(
+        fmt::format("({}k)", Random::Cosmetic().Range(kFewestThousands, kMostThousands)));
   }
 };
 

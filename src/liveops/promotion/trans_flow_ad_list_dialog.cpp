@@ -21,7 +21,9 @@ void TransFlowAdListDialog::Initialize(const DialogContextRef& context) {
 Routine TransFlowAdListDialog::LoadList() {
   co_await NextFrame();
   for (const AdContent& offer : TransferFlowAdManager::GetTrfRewardedAdContent()) {
-    Instantiate<TransFlowAdItem>("Evt/TransFlowAdItem", Find("List/Content"))->SetContent(offer, [this] { OnRewardClaimed(); });
+    Instantiate<TransFlowAdItem>("Evt/TransFlowAdItem", Find("List/Content"))->SetContent(offer, [this] {
+      OnRewardClaimed();
+    });
     ++unclaimedOffers;
   }
   Find("NoContent")->SetActive(unclaimedOffers == 0);

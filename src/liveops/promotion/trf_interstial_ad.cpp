@@ -51,7 +51,8 @@ class TrfInterstialAd final : public DialogBaseOf<TrfInterstialAdDialogContext> 
   }
 
   void Update() override {
-    if (std::exchange(isLocalFileDownloaded, false) && videoPlayer->Load(DownloadManager::GetLocalFile(adContent->video))) {
+    if (std::exchange(isLocalFileDownloaded, false) &&
+        videoPlayer->Load(DownloadManager::GetLocalFile(adContent->video))) {
       videoPlayer->Play();
     }
     if (isHandleBackEvent && Clock::Time() >= nextTime) CountDown();

@@ -25,7 +25,8 @@ std::string ExtensionOf(std::string_view url) {
   const size_t dot = url.find_last_of("./");
   if (dot == url.npos || url[dot] != '.') return {};
   const std::string_view rest = url.substr(dot + 1, kLongestExtension);
-  const std::string letters(rest.begin(), std::ranges::find_if_not(rest, [](unsigned char c) { return std::isalnum(c); }));
+  const std::string letters(rest.begin(),
+                            std::ranges::find_if_not(rest, [](unsigned char c) { return std::isalnum(c); }));
   return letters.empty() ? letters : "." + letters;
 }
 
@@ -38,7 +39,9 @@ std::string DownloadManager::GetLocalFile(std::string_view url) {
   return DataFolder::PathOf(fmt::format("{}{}{}", PREFIX, stem, ExtensionOf(url)));
 }
 
-bool DownloadManager::IsFileExit(std::string_view url) { return !url.empty() && Files::Exists(GetLocalFile(url)); }
+bool DownloadManager::IsFileExit(std::string_view url) {
+  return !url.empty() && Files::Exists(GetLocalFile(url));
+}
 
 void DownloadManager::DownloadFile(const std::string& url, Callback onCompleted) {
   if (url.empty()) return;
@@ -68,7 +71,8 @@ void DownloadManager::DeleteOldFiles() {
   std::error_code ignored;
   std::vector<std::pair<fs::file_time_type, std::string>> files;
   for (const fs::directory_entry& file : fs::directory_iterator(DataFolder::Path(), ignored)) {
-    if (file.path().filename().string().starts_with(PREFIX)) files.emplace_back(file.last_write_time(ignored), file.path());
+    if (file.path().filename().string().starts_with(PREFIX))
+      files.emplace_back(file.last_write_time(ignored), file.path());
   }
   std::ranges::sort(files, std::greater());
   for (size_t index = MAX_CACHE_NUM; index < files.size(); ++index) Files::Remove(files[index].second);

@@ -49,7 +49,8 @@ void RecordClick(const char* key, const AdContent& offer) {
   SaveRecord(key, record);
 }
 
-void RecordInstall(const char* key, const char* rivalKey, std::string_view pkg, void (*log)(const AdContent&)) {
+void RecordInstall(const char* key, const char* rivalKey, std::string_view pkg,
+                   void (*log)(const AdContent&)) {
   TransferFlowAd record = LoadRecord(key);
   AdContent* entry = Manager::GetAdContentByPkg(record.offers, pkg);
   if (!entry || !entry->isTrfAdClicked) return;
@@ -61,11 +62,17 @@ void RecordInstall(const char* key, const char* rivalKey, std::string_view pkg, 
 }  // namespace
 
 Manager::Offers TransferFlowAdManager::GetAdContents() {
-  return AndroidAdBridge::Instance ? TransferFlowAd::Parse(AndroidAdBridge::Instance->GetTransferFlowAds()).offers : Offers();
+  return AndroidAdBridge::Instance
+             ? TransferFlowAd::Parse(AndroidAdBridge::Instance->GetTransferFlowAds()).offers
+             : Offers();
 }
 
-bool TransferFlowAdManager::IsHomeEntryShowTrfAd() { return MayShow(ConfigController::IsTrfAdHomeEntryEnable); }
-bool TransferFlowAdManager::IsShopEntryShowTrfAd() { return MayShow(ConfigController::IsTrfAdShopEntryEnable); }
+bool TransferFlowAdManager::IsHomeEntryShowTrfAd() {
+  return MayShow(ConfigController::IsTrfAdHomeEntryEnable);
+}
+bool TransferFlowAdManager::IsShopEntryShowTrfAd() {
+  return MayShow(ConfigController::IsTrfAdShopEntryEnable);
+}
 bool TransferFlowAdManager::IsShowTrfIntsAd() { return MayShow(ConfigController::IsTrfIntsAdEnable); }
 
 void TransferFlowAdManager::PreLoadImageList() {
@@ -94,8 +101,12 @@ bool TransferFlowAdManager::IsTrfAdInstalled(std::string_view pkg) {
   return entry.isInstalledByTrf && !entry.isRewardClaimed;
 }
 
-void TransferFlowAdManager::RecordTrfItemAdClicked(const AdContent& offer) { RecordClick(KEY_TRF_ADS_LIST_PKGS, offer); }
-void TransferFlowAdManager::RecordTrfIntsAdClicked(const AdContent& offer) { RecordClick(KEY_TRF_ADS_INTS_PKGS, offer); }
+void TransferFlowAdManager::RecordTrfItemAdClicked(const AdContent& offer) {
+  RecordClick(KEY_TRF_ADS_LIST_PKGS, offer);
+}
+void TransferFlowAdManager::RecordTrfIntsAdClicked(const AdContent& offer) {
+  RecordClick(KEY_TRF_ADS_INTS_PKGS, offer);
+}
 
 void TransferFlowAdManager::RecordTrfItemAdInstalled(std::string_view pkg) {
   RecordInstall(KEY_TRF_ADS_LIST_PKGS, KEY_TRF_ADS_INTS_PKGS, pkg, TrfAdLog::LogTrfAdPkgInstall);
@@ -140,8 +151,8 @@ AdContent* TransferFlowAdManager::GetAdContentByPkg(Offers& offers, std::string_
   return found == offers.end() ? nullptr : &*found;
 }
 
-TransferFlowAd TransferFlowAdManager::GenerateTransferFlowAd(const AdContent& content, bool clicked, bool installed,
-                                                             bool claimed) {
+TransferFlowAd TransferFlowAdManager::GenerateTransferFlowAd(const AdContent& content, bool clicked,
+                                                             bool installed, bool claimed) {
   AdContent entry;
   entry.pkg = content.pkg;
   entry.id = content.id;

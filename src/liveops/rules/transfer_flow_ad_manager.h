@@ -15,7 +15,8 @@ struct TrfEvent {
 };
 
 struct TrfInterstialAdDialogContext : DialogContext {
-  TrfInterstialAdDialogContext(std::optional<AdContent> offer, int style) : mAdContent(std::move(offer)), Style(style) {}
+  TrfInterstialAdDialogContext(std::optional<AdContent> offer, int style)
+      : mAdContent(std::move(offer)), Style(style) {}
 
   std::optional<AdContent> mAdContent;
   // 1 or 2.
@@ -62,7 +63,8 @@ class TransferFlowAdManager {
   // 0 unless the record holds a click on that package.
   static int64_t GetAdClickTime(std::string_view pkg, std::string_view recordText);
   static AdContent* GetAdContentByPkg(Offers& offers, std::string_view pkg);
-  static TransferFlowAd GenerateTransferFlowAd(const AdContent& content, bool clicked, bool installed, bool claimed);
+  static TransferFlowAd GenerateTransferFlowAd(const AdContent& content, bool clicked, bool installed,
+                                               bool claimed);
   // Four sample offers, as the host would give them.
   static std::string GetTestData();
 };

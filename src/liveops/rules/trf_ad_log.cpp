@@ -35,9 +35,13 @@ void TrfAdLog::LogTrfRwdAdInstallClick(const AdContent& offer) {
   TellHost("clk", kListPlace, offer);
 }
 
-void TrfAdLog::LogTrfAdPkgInstall(const AdContent& offer) { Report("trfad_item_pkg_install", ACT_AD_ITEM_INSTALL, offer); }
+void TrfAdLog::LogTrfAdPkgInstall(const AdContent& offer) {
+  Report("trfad_item_pkg_install", ACT_AD_ITEM_INSTALL, offer);
+}
 
-void TrfAdLog::LogTrfRwdAdRewardClaim(const AdContent& offer) { Report("trfad_reward_claim", ACT_AD_ITEM_REWARD_CLAIM, offer); }
+void TrfAdLog::LogTrfRwdAdRewardClaim(const AdContent& offer) {
+  Report("trfad_reward_claim", ACT_AD_ITEM_REWARD_CLAIM, offer);
+}
 
 void TrfAdLog::LogTrfIntsAdShow(const AdContent& offer, int style) {
   Report("trfad_ints_show", ACT_INTERSTIAL_SHOW, offer, style);
@@ -49,6 +53,8 @@ void TrfAdLog::LogTrfIntsAdClick(const AdContent& offer, int style) {
   TellHost("clk", kInterstitialPlace, offer);
 }
 
-void TrfAdLog::LogTrfIntsAdPkgInstall(const AdContent& offer) { Report("trfad_ints_pkg_install", ACT_INTERSTIAL_INSTALL, offer); }
+void TrfAdLog::LogTrfIntsAdPkgInstall(const AdContent& offer) {
+  Report("trfad_ints_pkg_install", ACT_INTERSTIAL_INSTALL, offer);
+}
 
 }  // namespace brisvane

@@ -1,6 +1,7 @@
 #include "engine/animation/channel.h"
 
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,7 @@ float& PartOf(Color& color, Property property) {
 
 bool Channel::Exists() const {
   if (!node) return false;
+  if (property == Property::Text) return node->Get<Text>() != nullptr;
   if (property >= Property::Fill) return node->Get<Image>() != nullptr;
   return property < Property::Red || node->Get<Graphic>() != nullptr;
 }
@@ -37,6 +39,7 @@ Pose Channel::Read() const {
     case Property::Active: return {node->IsActive() ? 1.f : 0.f};
     case Property::Fill: return {node->Get<Image>()->FillAmount()};
     case Property::Picture: return {0, node->Get<Image>()->GetPicture()};
+    case Property::Text: return {0, nullptr, node->Get<Text>()->GetText()};
     default: {
       Color color = node->Get<Graphic>()->GetColor();
       return {PartOf(color, property)};
@@ -61,6 +64,7 @@ void Channel::Write(const Pose& pose) const {
     case Property::Active: return node->SetActive(value != 0);
     case Property::Fill: return node->Get<Image>()->SetFillAmount(value);
     case Property::Picture: return node->Get<Image>()->SetPicture(pose.picture);
+    case Property::Text: return node->Get<Text>()->SetText(pose.text);
     default: {
       Graphic& graphic = *node->Get<Graphic>();
       Color color = graphic.GetColor();

@@ -5,10 +5,11 @@
 
 namespace engine {
 
-// The value of a channel: a picture for Property::Picture, and otherwise a number.
+// The value of a channel: a picture, a text or a number, as its property needs.
 struct Pose {
   float number = 0;
   PictureRef picture;
+  std::string text;
 };
 
 // One animated value of one node.
@@ -18,6 +19,7 @@ struct Channel {
     X, Y, Width, Height, ScaleX, ScaleY, TurnX, TurnY, Rotation, Alpha, Active,  // Of the node.
     Red, Green, Blue, Opacity,  // Of its graphic.
     Fill, Picture,  // Of its image.
+    Text,  // Of its label.
   };
   // clang-format on
 
@@ -26,7 +28,7 @@ struct Channel {
 
   // False when the node lacks the component that has the property.
   bool Exists() const;
-  bool Jumps() const { return property == Property::Picture || property == Property::Active; }
+  bool Jumps() const { return property >= Property::Picture || property == Property::Active; }
   Pose Read() const;
   void Write(const Pose& pose) const;
 

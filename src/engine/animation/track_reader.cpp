@@ -31,6 +31,7 @@ constexpr NamedProperty kProperties[] = {
     {"color", Property::Red, 4},
     {"fill", Property::Fill},
     {"picture", Property::Picture},
+    {"text", Property::Text},
 };
 
 bool IsPair(const Json& json) {
@@ -100,6 +101,7 @@ Clip::Key TrackReader::ReadTimedKey(std::string_view key) const {
 std::optional<Pose> TrackReader::ReadPose(const Json& json, const Channel& channel, int part) const {
   if (json.IsNull()) return std::nullopt;
   if (channel.property == Property::Picture) return Pose{0, ReadPicture(json.AsString(), channel)};
+  if (channel.property == Property::Text) return Pose{0, nullptr, json.AsString()};
   if (channel.property == Property::Active) return Pose{json.AsBool() ? 1.f : 0.f};
   if (channel.property >= Property::Red && channel.property <= Property::Opacity) {
     const Color color = ReadColor(json);

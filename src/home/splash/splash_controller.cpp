@@ -4,6 +4,7 @@
 #include "frame/host/bridge_checker.h"
 #include "frame/reg.h"
 #include "frame/scenes/scene_navigator.h"
+#include "home/rules/drama_manager.h"
 #include "home/rules/next_animation_manager.h"
 #include "home/rules/object_manager.h"
 #include "story/rules/challenge_game_data.h"
@@ -19,6 +20,7 @@ void LoadData() {
   GameData::Init();
   ChallengeGameData::Init();
   ObjectManager::Init();
+  DramaManager::Init();
   GuideManager::Init();
   GameData::InitSdeStory();
   ExtraWordsManager::Init();

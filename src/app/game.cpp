@@ -2,6 +2,7 @@
 
 #include "app/hooks.h"
 #include "engine/storage/data_folder.h"
+#include "host/desktop/stand_ins.h"
 
 namespace brisvane {
 
@@ -11,7 +12,8 @@ void OpenDataFolder(const LaunchOptions& options) {
   if (refusal) throw std::runtime_error(*refusal);
 }
 
-void StartGame(const LaunchOptions&) {
+void StartGame(const LaunchOptions& options) {
+  StartStandIns(options.hostConfig, options.api);
   WireHooks();
   Stage::LoadScene("Splash");
 }

@@ -36,6 +36,8 @@ struct GameHooks {
 
   Action clearGuides = [] {};
   Action clearLiveOpsDialogs = [] {};
+  // True when a screen of the host's, drawn over the game, took the back key.
+  std::function<bool()> escapeHostSheet = [] { return false; };
   // True when a live-ops dialog took the back key.
   std::function<bool()> escapeLiveOpsDialog = [] { return false; };
 };

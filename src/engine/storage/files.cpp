@@ -21,14 +21,16 @@ struct Saving {
   std::function<void(SaveStep)> beforeStep;
   bool syncs = true;
 };
-RunState<Saving> saving;
+// For each thread, so that one other than the game's may save too.
+thread_local Saving saving;
+const OnRunEnd resetSaving([] { saving = {}; });
 
 void Require(bool succeeded, const char* action) {
   if (!succeeded) throw std::system_error(errno, std::generic_category(), action);
 }
 
 void Begin(SaveStep step) {
-  if (saving->beforeStep) saving->beforeStep(step);
+  if (saving.beforeStep) saving.beforeStep(step);
 }
 
 void WriteSynced(const std::string& path, std::string_view bytes) {
@@ -42,13 +44,13 @@ void WriteSynced(const std::string& path, std::string_view bytes) {
     bytes.remove_prefix(static_cast<size_t>(count));
   }
   Begin(SaveStep::Sync);
-  if (saving->syncs) Require(fsync(file.Number()) == 0, "sync");
+  if (saving.syncs) Require(fsync(file.Number()) == 0, "sync");
 }
 
 // Makes the rename last. Some file systems cannot, which is no reason to call the save failed.
 void SyncFolder(const fs::path& path) {
   Begin(SaveStep::SyncFolder);
-  if (!saving->syncs) return;
+  if (!saving.syncs) return;
   const Descriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.IsOpen()) fsync(folder.Number());
 }
@@ -96,7 +98,7 @@ void Files::SetAside(const std::string& path) {
     Log::Warning("A damaged file was set aside as {}", place);
 }
 
-void Files::BeforeSaveStep(std::function<void(SaveStep)> hook) { saving->beforeStep = std::move(hook); }
-void Files::SkipSyncing() { saving->syncs = false; }
+void Files::BeforeSaveStep(std::function<void(SaveStep)> hook) { saving.beforeStep = std::move(hook); }
+void Files::SkipSyncing() { saving.syncs = false; }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ void SceneBaseController::Created() {
 }
 
 void SceneBaseController::Update() {
-  if (Input::BackPressed()) OnEscape();
+  if (Input::BackPressed() && !GameHooks::Get().escapeHostSheet()) OnEscape();
 }
 
 void SceneBaseController::OnEscape() {

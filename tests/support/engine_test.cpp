@@ -21,7 +21,7 @@ void EngineTest::BeginRun(double unixNow) {
   Clock::UseVirtual(unixNow);
   Random::SeedRun(1);
   Files::SkipSyncing();
-  EXPECT_EQ(DataFolder::Open(dataFolder.Path()), std::nullopt);
+  EXPECT_EQ(DataFolder::Open(dataFolder.Path() + "/data"), std::nullopt);
 }
 
 void EngineTest::Restart() {

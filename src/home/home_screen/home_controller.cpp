@@ -13,6 +13,8 @@
 #include "home/home_screen/play_button_anim.h"
 #include "home/rules/free_coins.h"
 #include "home/rules/object_manager.h"
+#include "liveops/bottles/drift_bottle_collector.h"
+#include "liveops/rules/transfer_flow_ad_manager.h"
 #include "story/rules/game_data.h"
 #include "story/rules/guide_manager.h"
 #include "story/rules/user_behaviour.h"
@@ -50,6 +52,8 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
     Reg::PlatformAPI->HidePlatformSplash();
     CacheManager::PreloadDialogTemplate("ChallengeEntranceDialog");
     CacheManager::PreloadDialogTemplate("ChapterTalkDialog");
+    Find<DriftBottleCollector>("DriftBottleEntry")->Init();
+    ShowPromotionEntry();
   }
 
   void Dispose() override {
@@ -77,6 +81,11 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
     Find("NormalBg")->SetActive(!isEscaped);
     Find("FinishBg")->SetActive(isEscaped);
     if (isEscaped) Find<Image>("TopPanelBg")->SetAlpha(0);
+  }
+
+  void ShowPromotionEntry() {
+    Find("TrfAdEntry")->SetActive(TransferFlowAdManager::IsHomeEntryShowTrfAd());
+    if (!std::exchange(Reg::isTrfLoadImage, true)) TransferFlowAdManager::PreLoadImageList();
   }
 
   void Bind(std::string_view name, void (HomeController::*handler)()) {

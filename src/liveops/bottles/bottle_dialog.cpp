@@ -15,7 +15,9 @@ void BottleDialog::SetContext(const OpeDialogContextRef&) {
   });
 }
 
-bool BottleDialog::HasFreePick() { return DriftBottleManager::IsHasFreePickChance(DriftBottleManager::Today()); }
+bool BottleDialog::HasFreePick() {
+  return DriftBottleManager::IsHasFreePickChance(DriftBottleManager::Today());
+}
 
 void BottleDialog::PickIfAffordable(const Action& pick) {
   SoundHelper::Button();

@@ -54,7 +54,8 @@ void DriftBottleCollector::SetProgress(bool isForce, float duration) {
   const bool isFull = manager.IsFull() && heldBack == 0;
   Find<Image>("Bottle")->SetPicture(bottleSprites.at(isFull ? 1 : 0));
   Find("StarParticle")->SetActive(isFull);
-  Find<Text>("Progress/Label")->SetText(isFull ? "Finished" : fmt::format("{}/{}", shown, manager.MaxCapacity()));
+  Find<Text>("Progress/Label")
+      ->SetText(isFull ? "Finished" : fmt::format("{}/{}", shown, manager.MaxCapacity()));
   progressTween.Kill();
   progressTween = FillTo(Find<Image>("Progress/Fill"), manager.ProgressOf(shown), duration).Play(this);
 }
@@ -69,7 +70,10 @@ void DriftBottleCollector::OnDriftBottleClick() {
 void DriftBottleCollector::EnterEvent() { DriftBottleInfoOpeDialog::ShowDialog(eventDetail); }
 
 void DriftBottleCollector::ComeOver(Action onComplete) {
-  MoveXTo(this, -GetNode().Position().x, kSlideTime).With(Ease::OutBack).OnComplete(std::move(onComplete)).Play(this);
+  MoveXTo(this, -GetNode().Position().x, kSlideTime)
+      .With(Ease::OutBack)
+      .OnComplete(std::move(onComplete))
+      .Play(this);
 }
 
 void DriftBottleCollector::Gone() { MoveXTo(this, 0, kSlideTime).Play(this); }

@@ -27,7 +27,8 @@ DriftBottleManager& Manager() { return DriftBottleManager::Instance(); }
 }  // namespace
 
 void DriftBottleInfoOpeDialog::ShowDialog(ActivityRef eventDetail) {
-  OpeDialogController::ShowDialog("DriftBottleInfoDialog", DriftBottleInfoOpeDialogContext(std::move(eventDetail)),
+  OpeDialogController::ShowDialog("DriftBottleInfoDialog",
+                                  DriftBottleInfoOpeDialogContext(std::move(eventDetail)),
                                   OpeDialogShowOption::kToast);
 }
 
@@ -58,19 +59,22 @@ void DriftBottleInfoOpeDialog::ShowProgress() {
   progressImg->SetFillAmount(Manager().ProgressOf(stars));
   if (isFull) progressImg->SetPicture("Art/ui/bar_amber");
   Find<Text>("Progress/Label")->SetText(fmt::format("{}/{}", stars, target));
-  Find<Text>("Goal")->SetText(isFull ? "You have enough stars to send a bottle."
-                                     : fmt::format("You have to collect {} stars to send a bottle.", target - stars));
+  Find<Text>("Goal")->SetText(
+      isFull ? "You have enough stars to send a bottle."
+             : fmt::format("You have to collect {} stars to send a bottle.", target - stars));
   Find<Text>("SendButton/Label")->SetText(isFull ? "SEND" : "PLAY");
 }
 
 void DriftBottleInfoOpeDialog::ShowActivity(const ActivityDetail& activity) {
   Find("CountDown")->SetActive(true);
-  CountDownCenter::DefaultCenter->StartCountDown(activity.LeftTime(), countDownKey, {this, &DriftBottleInfoOpeDialog::ShowTimeLeft});
+  CountDownCenter::DefaultCenter->StartCountDown(activity.LeftTime(), countDownKey,
+                                                 {this, &DriftBottleInfoOpeDialog::ShowTimeLeft});
   CountDownCenter::DefaultCenter->ForceRefresh();
   if (!Manager().IsCanToChangWebImage()) return;
-  Find<WebRawImage>("WebBg")->SetWebSprite(activity.picture, [this, startTime = activity.startTime](bool isShown) {
-    if (isShown) ShowWebBottle(BottleAssetManager::Instance->GetBottleSprite(startTime));
-  });
+  Find<WebRawImage>("WebBg")->SetWebSprite(
+      activity.picture, [this, startTime = activity.startTime](bool isShown) {
+        if (isShown) ShowWebBottle(BottleAssetManager::Instance->GetBottleSprite(startTime));
+      });
 }
 
 void DriftBottleInfoOpeDialog::ShowTimeLeft(const int& seconds) {
@@ -78,7 +82,8 @@ void DriftBottleInfoOpeDialog::ShowTimeLeft(const int& seconds) {
 }
 
 void DriftBottleInfoOpeDialog::ShowPickState() {
-  Find<Text>("FreeCount/Count")->SetNumber(DriftBottleManager::GetFreePickOfDayResidue(DriftBottleManager::Today()));
+  Find<Text>("FreeCount/Count")
+      ->SetNumber(DriftBottleManager::GetFreePickOfDayResidue(DriftBottleManager::Today()));
   Find("PickFree")->SetActive(HasFreePick());
   Find("PickCoins")->SetActive(!HasFreePick());
 }
@@ -110,7 +115,8 @@ void DriftBottleInfoOpeDialog::OnPicked(const std::optional<std::string>& answer
 
   const auto message = answer ? DriftBottleMessage::ParseAnswer(*answer) : std::nullopt;
   const bool isNew = message && Manager().IsNewMessage(*message);
-  ReceiveDriftBottleOpeDialog::ShowDialog(message, isNew ? BottleMessageType::New : BottleMessageType::NothingNew,
+  ReceiveDriftBottleOpeDialog::ShowDialog(message,
+                                          isNew ? BottleMessageType::New : BottleMessageType::NothingNew,
                                           OpeDialogShowOption::kToast, Guard([this] { Pick(); }));
   if (!isNew) return;
   Manager().RecordNewMessage(*message);

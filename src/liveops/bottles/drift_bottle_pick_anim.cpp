@@ -10,7 +10,9 @@ constexpr float kSwayTime = 0.5f;
 class DriftBottlePickAnim : public Component {
   void Created() override { oriPos = GetNode().Position(); }
 
-  void Enabled() override { sequence = MoveXTo(this, kSwayToX, kSwayTime).Loops(kForever, Loop::Yoyo).Play(this); }
+  void Enabled() override {
+    sequence = MoveXTo(this, kSwayToX, kSwayTime).Loops(kForever, Loop::Yoyo).Play(this);
+  }
 
   void Disabled() override {
     sequence.Kill();

@@ -14,8 +14,9 @@
 
 namespace brisvane {
 
-void ReceiveDriftBottleOpeDialog::ShowDialog(std::optional<DriftBottleMessage> message, BottleMessageType type,
-                                             OpeDialogShowOption option, Action pickAgain) {
+void ReceiveDriftBottleOpeDialog::ShowDialog(std::optional<DriftBottleMessage> message,
+                                             BottleMessageType type, OpeDialogShowOption option,
+                                             Action pickAgain) {
   ReceiveDriftBottleOpeDialogContext context;
   context.messageType = type;
   context.message = std::move(message);
@@ -26,7 +27,8 @@ void ReceiveDriftBottleOpeDialog::ShowDialog(std::optional<DriftBottleMessage> m
 void ReceiveDriftBottleOpeDialog::SetContext(const OpeDialogContextRef& context) {
   using enum BottleMessageType;
   BottleDialog::SetContext(context);
-  if (const auto given = std::dynamic_pointer_cast<ReceiveDriftBottleOpeDialogContext>(context)) found = *given;
+  if (const auto given = std::dynamic_pointer_cast<ReceiveDriftBottleOpeDialogContext>(context))
+    found = *given;
   const bool hasBottle = found.messageType != NothingNew;
   ShowCatch(hasBottle);
 
@@ -35,8 +37,10 @@ void ReceiveDriftBottleOpeDialog::SetContext(const OpeDialogContextRef& context)
   Find("NothingTitle")->SetActive(!hasBottle);
   Find<Text>("PickPrice")->SetNumber(DriftBottleManager::pickPrice);
   OnClick("OpenButton", &ReceiveDriftBottleOpeDialog::OnOpenClick)->SetActive(hasBottle);
-  OnClick("FreePickButton", &ReceiveDriftBottleOpeDialog::OnPickAgainClick)->SetActive(!hasBottle && HasFreePick());
-  OnClick("PaidPickButton", &ReceiveDriftBottleOpeDialog::OnPickAgainClick)->SetActive(!hasBottle && !HasFreePick());
+  OnClick("FreePickButton", &ReceiveDriftBottleOpeDialog::OnPickAgainClick)
+      ->SetActive(!hasBottle && HasFreePick());
+  OnClick("PaidPickButton", &ReceiveDriftBottleOpeDialog::OnPickAgainClick)
+      ->SetActive(!hasBottle && !HasFreePick());
 }
 
 void ReceiveDriftBottleOpeDialog::ShowCatch(bool hasBottle) {

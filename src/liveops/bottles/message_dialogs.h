@@ -19,8 +19,8 @@ struct ReceiveDriftBottleOpeDialogContext : OpeDialogContext {
 // What the sea gave.
 class ReceiveDriftBottleOpeDialog final : public StillBottleDialog {
  public:
-  static void ShowDialog(std::optional<DriftBottleMessage> message, BottleMessageType type, OpeDialogShowOption option,
-                         Action pickAgain = nullptr);
+  static void ShowDialog(std::optional<DriftBottleMessage> message, BottleMessageType type,
+                         OpeDialogShowOption option, Action pickAgain = nullptr);
 
   void SetContext(const OpeDialogContextRef& context) override;
 

@@ -20,7 +20,9 @@ void MyBottleListLeader::GetModels() {
   Find("NoMessages")->SetActive(models.empty());
 }
 
-float MyBottleListLeader::CellHeight() const { return cellSize.y + scrollRect->GetContent().Get<LayoutGroup>()->Spacing().y; }
+float MyBottleListLeader::CellHeight() const {
+  return cellSize.y + scrollRect->GetContent().Get<LayoutGroup>()->Spacing().y;
+}
 
 REGISTER_COMPONENT(MyBottleOpeDialog);
 REGISTER_COMPONENT(MyBottleCell);

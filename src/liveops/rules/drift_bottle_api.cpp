@@ -18,7 +18,8 @@ void ApiReceiveDriftBottle::Request(const std::optional<LoginUserInfo>& user) co
 }
 
 void ApiSendDriftBottle::Request(const std::optional<LoginUserInfo>& user, const std::string& text) const {
-  const std::string body = Json::Object({{"userId", user ? Json(user->Id) : Json()}, {"message", text}}).Dump();
+  const std::string body =
+      Json::Object({{"userId", user ? Json(user->Id) : Json()}, {"message", text}}).Dump();
   // Not the body itself: the user's id is the key to their cloud save.
   Log::Info("Upload body:{} bytes", body.size());
   SendRequest(HttpClientBuilder()

@@ -58,11 +58,15 @@ void DriftBottleManager::SetEventDetail(ActivityRef detail) {
   Prefs::AddInt(kEventCountKey, 1);
 }
 
-bool DriftBottleManager::IsOnGoing() const { return OpeReg::isTestEvent || (eventDetail && eventDetail->IsOnGoing()); }
+bool DriftBottleManager::IsOnGoing() const {
+  return OpeReg::isTestEvent || (eventDetail && eventDetail->IsOnGoing());
+}
 
 bool DriftBottleManager::IsCanToChangWebImage() const { return Prefs::GetInt(kEventCountKey) > 1; }
 
-int DriftBottleManager::MaxCapacity() const { return eventDetail ? eventDetail->TaskTarget() : ActivityDetail().TaskTarget(); }
+int DriftBottleManager::MaxCapacity() const {
+  return eventDetail ? eventDetail->TaskTarget() : ActivityDetail().TaskTarget();
+}
 
 float DriftBottleManager::ProgressOf(int starCount) const {
   return starCount >= MaxCapacity() ? 1 : static_cast<float>(starCount) / static_cast<float>(MaxCapacity());
@@ -131,11 +135,17 @@ void DriftBottleManager::RecordNewMessage(const DriftBottleMessage& message) {
 
 int DriftBottleManager::LoadLastMessageId() { return Prefs::GetInt(kLastMessageKey, kNoMessageId); }
 
-void DriftBottleManager::SaveLastMessageId(const DriftBottleMessage& message) { Prefs::SetInt(kLastMessageKey, message.id); }
+void DriftBottleManager::SaveLastMessageId(const DriftBottleMessage& message) {
+  Prefs::SetInt(kLastMessageKey, message.id);
+}
 
-void DriftBottleManager::ReadMessage(const DriftBottleMessage& message) { Prefs::SetBool(ReadKey(message), true); }
+void DriftBottleManager::ReadMessage(const DriftBottleMessage& message) {
+  Prefs::SetBool(ReadKey(message), true);
+}
 
-bool DriftBottleManager::IsReadMessage(const DriftBottleMessage& message) { return Prefs::GetBool(ReadKey(message)); }
+bool DriftBottleManager::IsReadMessage(const DriftBottleMessage& message) {
+  return Prefs::GetBool(ReadKey(message));
+}
 
 std::string DriftBottleManager::GetDriftBottleContent(int& id) {
   const Json& texts = Content::CachedTree("Config/drift_bottle_context")["content"];
@@ -146,7 +156,8 @@ std::string DriftBottleManager::GetDriftBottleContent(int& id) {
     if (std::ranges::count(used, index) == 0) unused.push_back(index);
   }
   Random& random = Random::Shared();
-  const int index = unused.empty() ? random.Range(0, textCount) : unused[random.Range(0, static_cast<int>(unused.size()))];
+  const int index =
+      unused.empty() ? random.Range(0, textCount) : unused[random.Range(0, static_cast<int>(unused.size()))];
   used.push_back(index);
   Prefs::SetIntList(kUsedTextsKey, used);
   id = 1 - index;

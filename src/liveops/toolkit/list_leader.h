@@ -89,7 +89,9 @@ class ListLeader : public Component {
     }
   }
 
-  virtual void ElementInit(TContainer& container, const TSource& model, int /*index*/) { container.Element()->SetData(model); }
+  virtual void ElementInit(TContainer& container, const TSource& model, int /*index*/) {
+    container.Element()->SetData(model);
+  }
 
   // With a spare row on each side.
   virtual void CalculateVisibleRowRange() {

@@ -6,7 +6,7 @@ namespace brisvane {
 
 void LetterFace::Configure(const Json& settings) {
   for (const Json& look : settings["looks"].Items())
-    looks.push_back({ButtonStateSprites::Read(look.At(0)), Theme::ReadColor(look.At(1))});
+    looks.push_back({ButtonStateSprites::Read(look.At(0)), ReadColor(look.At(1))});
 }
 
 void LetterFace::Created() {
@@ -44,8 +44,6 @@ void LetterFace::ShowLetter(char letter) {
   if (Alphabet::Instance) Find<Image>("Letter")->SetPicture(Alphabet::Instance->GetLetterSprite(letter));
 }
 
-void LetterFace::Paint() {
-  letterImage->SetColor({ink.r * tint.r, ink.g * tint.g, ink.b * tint.b, ink.a * tint.a});
-}
+void LetterFace::Paint() { letterImage->SetColor(ink * tint); }
 
 }  // namespace brisvane

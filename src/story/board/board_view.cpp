@@ -178,7 +178,8 @@ void BoardView::HandleCorrectAnswerWord(const UserAnswerState& answerState) {
   progressInfo->AddUserAnswer(answerState);
   SaveProgress();
   SoundHelper::CorrectWord();
-  wordPreviewer->PlayCorrectAnswerAnim(Guard([this] { OnGameWin(); }), Guard([this] { OnCorrectAnswerFlash(); }));
+  wordPreviewer->PlayCorrectAnswerAnim(Guard([this] { OnGameWin(); }),
+                                       Guard([this] { OnCorrectAnswerFlash(); }));
 }
 
 void BoardView::HandleWrongAnswerWord(const Judgement& judgement) {
@@ -219,7 +220,8 @@ void BoardView::RecordOutcome(WordState outcome) const {
   const int count = isIllegal ? counters.GetIllegalCount(currentLevelOrder, traits.countsAs)
                               : counters.GetWrongCount(currentLevelOrder, traits.countsAs);
   if (count <= kMostMissesRecorded)
-    FirebaseAnalyticsUtil::recordUserBehavior((isIllegal ? "Play_illegal_" : "Play_error_") + std::to_string(count));
+    FirebaseAnalyticsUtil::recordUserBehavior((isIllegal ? "Play_illegal_" : "Play_error_") +
+                                              std::to_string(count));
 }
 
 void BoardView::ShowIllegalWordClue() {

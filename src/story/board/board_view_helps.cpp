@@ -63,7 +63,9 @@ void BoardView::AfterHintDisplay() {
   operatingZone->OnInputAnswerCleared();
 }
 
-void BoardView::OnBombClicked() { operatingZone->GetAllUselessletter().empty() ? OnHintClick(true) : OnBombClick(); }
+void BoardView::OnBombClicked() {
+  operatingZone->GetAllUselessletter().empty() ? OnHintClick(true) : OnBombClick();
+}
 
 void BoardView::OnBombClick() {
   if (isWon) return;
@@ -82,9 +84,7 @@ void BoardView::OnBombClick() {
 
 void BoardView::Charge(HelpPayment payment) {
   switch (payment) {
-    case HelpPayment::FreeBomb:
-      CurrencyManager::SubFreeBomb();
-      return hud->OnFreeBombUsed();
+    case HelpPayment::FreeBomb: CurrencyManager::SubFreeBomb(); return hud->OnFreeBombUsed();
     case HelpPayment::Coins: return CurrencyManager::SubDiamond(kHelpPrice);
     case HelpPayment::Lacking:
       SoundHelper::Button();
@@ -94,7 +94,8 @@ void BoardView::Charge(HelpPayment payment) {
 
 void BoardView::ReportHint(HelpPayment payment) {
   if (payment == HelpPayment::Lacking) return Report("hint", "lack");
-  if (payment == HelpPayment::FreeBomb) UserBehaviour::Instance().RecordUseBomb(currentLevelOrder, traits.countsAs);
+  if (payment == HelpPayment::FreeBomb)
+    UserBehaviour::Instance().RecordUseBomb(currentLevelOrder, traits.countsAs);
   ReportUse("hint");
   if (payment == HelpPayment::Coins) CPlayerPrefs::RecordUseHintOrBomb();
 }
@@ -133,8 +134,9 @@ void BoardView::OnFreeHintRewarded() {
 
 void BoardView::OnFreeHintClosed() {
   if (!std::exchange(isFreeCoinRewarded, false)) return;
-  DialogManager::ShowDialog(DialogType::FreeCoinsClamDialog,
-                            FreeCoinsClamDialogContext(FreeCoinRewardUtil::GetRewardNum(), FreeCoinsType::VideoReward));
+  DialogManager::ShowDialog(
+      DialogType::FreeCoinsClamDialog,
+      FreeCoinsClamDialogContext(FreeCoinRewardUtil::GetRewardNum(), FreeCoinsType::VideoReward));
   FirebaseAnalyticsUtil::SendEvent("freehint_1", "");
 }
 

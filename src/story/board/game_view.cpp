@@ -108,7 +108,8 @@ void GameView::PlayEntry() {
   if (isFirstEnter) {
     hud->StartAnimation(true);
   } else {
-    Timer::Schedule(kButtonsAfterCoverDelay, [this] { hud->StartAnimation(true); }, this);
+    Timer::Schedule(
+        kButtonsAfterCoverDelay, [this] { hud->StartAnimation(true); }, this);
   }
   OnAllReady();
 }
@@ -202,7 +203,8 @@ void GameView::OnGameOverAnaly() const {
   const int hints = counters.GetUseHintCount(currentLevelOrder, Story::stickman);
   const int bombs = counters.GetUseBombCount(currentLevelOrder, Story::stickman);
   const std::string name = GameData::GetLevelName(currentLevelOrder);
-  Reg::PlatformAPI->ReportRealTimeEvent("level_finish", name, fmt::format("{}@{}@{}", illegal, wrong, hints + bombs));
+  Reg::PlatformAPI->ReportRealTimeEvent("level_finish", name,
+                                        fmt::format("{}@{}@{}", illegal, wrong, hints + bombs));
   SendWithTestGroup("level_finish", Json::Object({{"level_name", name},
                                                   {"illegal", illegal},
                                                   {"wrong", wrong},
@@ -219,7 +221,8 @@ void GameView::OnBombClicked() {
   const LetterBoxes targets = operatingZone->GetBombDestinationLetterBoxs();
   if (targets.empty()) return BoardView::OnBombClicked();
   for (const auto& tile : targets) hud->ReadyBombPatchAnim(tile);
-  pendingBomb = Timer::Schedule(GameHUD::kBombFlightTime, [this] { OnBombClick(); }, this);
+  pendingBomb = Timer::Schedule(
+      GameHUD::kBombFlightTime, [this] { OnBombClick(); }, this);
 }
 
 void GameView::ReportHint(HelpPayment payment) {

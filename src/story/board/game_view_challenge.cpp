@@ -51,7 +51,8 @@ void GameViewChallenge::EnterLevel() {
     state = ChallengeLevelProgressInfo::GenerateInfo(currentDay, currentLevelOrder);
   ShowLevel(level, state->levelProgressInfo, true);
   ChallengeGameData::ShouldShowGuide() ? hud->HideBombAndHint() : hud->ShowBombAndHint();
-  Find<Text>("SubmitInfo")->SetText(fmt::format("Submit words with {}+ letters", ChallengeGameData::GetMinSubmitNum()));
+  Find<Text>("SubmitInfo")
+      ->SetText(fmt::format("Submit words with {}+ letters", ChallengeGameData::GetMinSubmitNum()));
 
   Reg::EventDispatcher.DispatchEvent(AppEventType::EnterLevel, currentDay, currentLevelOrder);
   background->SetActive(false);
@@ -74,7 +75,9 @@ void GameViewChallenge::OnGotoNextLevel() {
   DialogManager::ShowDialog(DialogType::ChallengeRewardDialog, DialogContext("Home"));
 }
 
-std::string GameViewChallenge::DayAndLevel() const { return fmt::format("{}_{}", currentDay, currentLevelOrder); }
+std::string GameViewChallenge::DayAndLevel() const {
+  return fmt::format("{}_{}", currentDay, currentLevelOrder);
+}
 
 void GameViewChallenge::SaveProgress() const { ChallengeGameData::SaveProgress(); }
 

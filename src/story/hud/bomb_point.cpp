@@ -82,7 +82,9 @@ REGISTER_COMPONENT(BombPoint);
 
 // The bomb's charge bar, which every level starts without.
 class BombButton final : public Component {
-  void Created() override { Reg::EventDispatcher.AddEventListener(AppEventType::EnterLevel, HANDLER(OnEnterLevel)); }
+  void Created() override {
+    Reg::EventDispatcher.AddEventListener(AppEventType::EnterLevel, HANDLER(OnEnterLevel));
+  }
   void OnEnterLevel() { Find("FreeBombProgressBar")->SetActive(false); }
 };
 REGISTER_COMPONENT(BombButton);

@@ -59,23 +59,25 @@ void ExtraWordButton::ShowFlight(const std::string& word) {
 
   const auto path = GetMovePath::GetCoinsMovePath(start, end, ParticleMoveType::Circle);
   findOneSeq.Kill();
-  findOneSeq = Sequence()
-                   .Append(Bounce(extraCoin))
-                   .Insert(0, FollowPath(spark, path, kSparkTime).With(Ease::OutExpo))
-                   .Insert(kWordFadeStart, FadeTo(extraWord, 0, kBurstStart - kWordFadeStart).With(Ease::InQuad))
-                   .InsertCall(kBurstStart,
-                               [this, lightDot] {
-                                 Find<Particles>("Burst")->Play();
-                                 lightDot->SetActive(false);
-                                 Find("Dots")->SetActive(false);
-                               })
-                   .Insert(kBurstStart, Bounce(extraCoin))
-                   .Play(this);
+  findOneSeq =
+      Sequence()
+          .Append(Bounce(extraCoin))
+          .Insert(0, FollowPath(spark, path, kSparkTime).With(Ease::OutExpo))
+          .Insert(kWordFadeStart, FadeTo(extraWord, 0, kBurstStart - kWordFadeStart).With(Ease::InQuad))
+          .InsertCall(kBurstStart,
+                      [this, lightDot] {
+                        Find<Particles>("Burst")->Play();
+                        lightDot->SetActive(false);
+                        Find("Dots")->SetActive(false);
+                      })
+          .Insert(kBurstStart, Bounce(extraCoin))
+          .Play(this);
 }
 
 void ElpExtraButton::Started() {
   CheckFull();
-  OpeReg::EventDispatcher.AddEventListener(OpeEventName::ELPBANK_UPDATED, this, &ElpExtraButton::OnElpBankUpdated);
+  OpeReg::EventDispatcher.AddEventListener(OpeEventName::ELPBANK_UPDATED, this,
+                                           &ElpExtraButton::OnElpBankUpdated);
 }
 
 // Leaving the scene does not cost the words that are still under way.

@@ -68,7 +68,8 @@ void GameHUD::SetData(const LevelProgressRef& progressInfo) {
     missionText->SetText(fmt::format("{}/{}", levelOrder, ChallengeGameData::kLevelsPerDay));
     SetChallengeButtons();
   } else {
-    missionText->SetNumber(currentStory == Story::uniform ? levelOrder - GameData::kSideStoryIdBase : levelOrder);
+    missionText->SetNumber(currentStory == Story::uniform ? levelOrder - GameData::kSideStoryIdBase
+                                                          : levelOrder);
     SetNormalButtons(levelOrder);
     TryShowActivityEntry(levelOrder);
   }
@@ -96,7 +97,8 @@ void GameHUD::SetNormalButtons(int order) {
 
 void GameHUD::TryShowActivityEntry(int order) {
   const auto hasEntry = [](ActivityType type, bool otherCondition) {
-    return ActivityHelper::ShouldShowEntry(type, GameData::CurrentLevel, EntryPosition::GamePage, otherCondition);
+    return ActivityHelper::ShouldShowEntry(type, GameData::CurrentLevel, EntryPosition::GamePage,
+                                           otherCondition);
   };
   const auto isOpen = [order](ActivityType type) { return ActivityHelper::ShouldFuncEnable(type, order); };
   SetAvailable("SpecialOfferEntry",
@@ -160,7 +162,8 @@ void GameHUD::HideFreeCoinsButton() {
 void GameHUD::ShowLuckySpinButton() {
   DoAnimWith("LuckySpinButton", true);
   luckySpinTimeout.Stop();
-  luckySpinTimeout = Timer::Schedule(kLuckySpinTime, [this] { HideLuckySpinButton(); }, this);
+  luckySpinTimeout = Timer::Schedule(
+      kLuckySpinTime, [this] { HideLuckySpinButton(); }, this);
   SendAnalytics("luckyspin", "show");
 }
 

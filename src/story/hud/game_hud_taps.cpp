@@ -4,9 +4,9 @@
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/reg.h"
 #include "frame/scenes/scene_navigator.h"
-#include "home/chapters/level_list_dialog_b_context.h"
+#include "home/chapters/level_list_contexts.h"
 #include "home/feedback/prefer_dialog_context.h"
-#include "liveops/banks/elephant_bank_ope_dialog.h"
+#include "liveops/banks/bank_dialogs.h"
 #include "story/hud/game_hud.h"
 #include "story/rules/game_data.h"
 #include "story/rules/user_behaviour.h"
@@ -22,16 +22,11 @@ void Open(DialogType type) { DialogManager::ShowDialog(type, DialogContext(kOpen
 
 void GameHUD::BindButtons() {
   const std::pair<const char*, void (GameHUD::*)()> handlers[] = {
-      {"PauseButton", &GameHUD::OnPauseClicked},
-      {"ExtraButton", &GameHUD::OnExtraClicked},
-      {"FeedbackButton", &GameHUD::OnFeedbackClicked},
-      {"HowToPlayButton", &GameHUD::OnHowToPlayClicked},
-      {"LevelListButton", &GameHUD::OnLevelListClicked},
-      {"CoinCounter", &GameHUD::OnShopClicked},
-      {"ShuffleButton", &GameHUD::OnShuffleClicked},
-      {"HintButton", &GameHUD::OnHintClicked},
-      {"FreeCoinsButton", &GameHUD::OnFreeCoinsClicked},
-      {"LuckySpinButton", &GameHUD::OnLuckySpinClicked},
+      {"PauseButton", &GameHUD::OnPauseClicked},         {"ExtraButton", &GameHUD::OnExtraClicked},
+      {"FeedbackButton", &GameHUD::OnFeedbackClicked},   {"HowToPlayButton", &GameHUD::OnHowToPlayClicked},
+      {"LevelListButton", &GameHUD::OnLevelListClicked}, {"CoinCounter", &GameHUD::OnShopClicked},
+      {"ShuffleButton", &GameHUD::OnShuffleClicked},     {"HintButton", &GameHUD::OnHintClicked},
+      {"FreeCoinsButton", &GameHUD::OnFreeCoinsClicked}, {"LuckySpinButton", &GameHUD::OnLuckySpinClicked},
       {"BombButton", &GameHUD::OnBombClicked},
   };
   for (const auto& [name, handler] : handlers) {
@@ -88,7 +83,8 @@ void GameHUD::OnShuffleClicked() {
 
 void GameHUD::OnHintClicked() {
   Reg::EventDispatcher.DispatchEvent(AppEventType::ClickHint, GetHintButtonPosition());
-  RecordOnStory(fmt::format("Play_hint_{}", UserBehaviour::Instance().GetUseHintCount(levelOrder, Story::stickman)));
+  RecordOnStory(
+      fmt::format("Play_hint_{}", UserBehaviour::Instance().GetUseHintCount(levelOrder, Story::stickman)));
 }
 
 void GameHUD::OnFreeCoinsClicked() {
@@ -110,7 +106,8 @@ void GameHUD::OnBombClicked() { Reg::EventDispatcher.DispatchEvent(AppEventType:
 
 void GameHUD::SendAnalytics(const std::string& eventName, const std::string& param) const {
   Reg::PlatformAPI->ReportEvent(currentPageName, eventName, param);
-  UserBehaviorUtil::TrackUserBehavior(currentPageName, eventName + "_" + param, currentStory == Story::stickman);
+  UserBehaviorUtil::TrackUserBehavior(currentPageName, eventName + "_" + param,
+                                      currentStory == Story::stickman);
 }
 
 void GameHUD::RecordOnStory(const std::string& eventName) const {

@@ -11,7 +11,9 @@ namespace {
 
 // Announces each release over its node, for the rating dialog.
 class ReturnPictureIndex final : public Component, public PointerListener {
-  void PointerUp(const Pointer&) override { Reg::EventDispatcher.DispatchEvent(AppEventType::WhereOrNotFirstClick); }
+  void PointerUp(const Pointer&) override {
+    Reg::EventDispatcher.DispatchEvent(AppEventType::WhereOrNotFirstClick);
+  }
 };
 REGISTER_COMPONENT(ReturnPictureIndex);
 

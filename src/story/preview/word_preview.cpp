@@ -33,7 +33,8 @@ Tween Shake(Node& bubble) {
 }  // namespace
 
 void WordPreview::Configure(const Json& settings) {
-  for (const std::string& path : settings["backgrounds"].AsStrings()) backgroundSprites.push_back(Picture::Load(path));
+  for (const std::string& path : settings["backgrounds"].AsStrings())
+    backgroundSprites.push_back(Picture::Load(path));
 }
 
 void WordPreview::Created() {
@@ -98,7 +99,8 @@ void WordPreview::KillTween() {
 
 void WordPreview::UpdateBackground(PreviewResultType type) {
   const auto index = static_cast<size_t>(type);
-  if (index < backgroundSprites.size()) Find<WordPreviewItem>("Item")->UpdateBackground(backgroundSprites[index]);
+  if (index < backgroundSprites.size())
+    Find<WordPreviewItem>("Item")->UpdateBackground(backgroundSprites[index]);
 }
 
 }  // namespace brisvane

@@ -31,7 +31,8 @@ void HintAnim::StartWith(Vec2 fromPosition, Vec2 toPosition, Action callback) {
   const Tween spin = Sequence();
   for (const auto& [degrees, seconds] : kTurns) spin.Append(RotateBy(icon, degrees, seconds));
   Sequence()
-      .Append(FollowPath(icon, PathGenerator::GetSmoothPoints({fromPosition, top, toPosition}, kSmoothness), kFlightTime))
+      .Append(FollowPath(icon, PathGenerator::GetSmoothPoints({fromPosition, top, toPosition}, kSmoothness),
+                         kFlightTime))
       .Insert(kFadeInDelay, FadeTo(icon, kFlyingAlpha, kFadeInTime))
       .Insert(0, spin)
       .Call(std::move(callback))

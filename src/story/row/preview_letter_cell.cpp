@@ -36,7 +36,9 @@ void PreviewLetterCell::RegisterListener(const Mortal* owner, Action action) {
   letterCell->RegisterListener(owner, std::move(action));
 }
 
-bool PreviewLetterCell::IsTyped() const { return GetLetterInfo() && GetLetterInfo()->state != ColorState::HINT; }
+bool PreviewLetterCell::IsTyped() const {
+  return GetLetterInfo() && GetLetterInfo()->state != ColorState::HINT;
+}
 
 void PreviewLetterCell::Check(bool isReset) {
   letterCell->SetActive(GetLetterInfo() != nullptr);

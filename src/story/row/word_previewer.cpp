@@ -86,7 +86,8 @@ void WordPreviewer::SetInfo(LevelProgressRef info) {
 void WordPreviewer::SetHintStr() {
   const std::vector<bool> revealed = RevealedPositions(*progressInfo);
   for (int i = 0; i < std::ssize(revealed); ++i)
-    allLetterInfos.push_back(revealed[i] ? LetterInfo::Create(progressInfo->Answer[i], i, ColorState::HINT) : nullptr);
+    allLetterInfos.push_back(revealed[i] ? LetterInfo::Create(progressInfo->Answer[i], i, ColorState::HINT)
+                                         : nullptr);
 }
 
 void WordPreviewer::Layout() {
@@ -133,7 +134,8 @@ void WordPreviewer::SwapCells(int from, int to) {
   letterCells[from]->SetLetter(letterCells.at(to)->GetLetterInfo(), false);
   letterCells[to]->SetLetter(moved, false);
   currentLetterIndex = 0;
-  while (HasCell(currentLetterIndex) && letterCells[currentLetterIndex]->GetLetterInfo()) ++currentLetterIndex;
+  while (HasCell(currentLetterIndex) && letterCells[currentLetterIndex]->GetLetterInfo())
+    ++currentLetterIndex;
   UpdateCursor();
 }
 
@@ -239,8 +241,8 @@ void WordPreviewer::PlayCorrectAnswerAnim(Action completeCallback, Action before
 void WordPreviewer::PlayFlash() {
   const Node& first = letterCells.front()->GetNode();
   const Vec2 halfCell{first.Size().x / 2, 0};
-  Find<DIYFlash>("Flash")->Play(first.Position() - halfCell, letterCells.back()->GetNode().Position() + halfCell,
-                                first.Size().y, 0);
+  Find<DIYFlash>("Flash")->Play(first.Position() - halfCell,
+                                letterCells.back()->GetNode().Position() + halfCell, first.Size().y, 0);
   Find<Particles>("Sparkles")->Play();
 }
 

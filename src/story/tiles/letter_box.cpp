@@ -26,7 +26,8 @@ constexpr float kShrinkTime = 0.5f;
 void LetterBox::Configure(const Json& settings) {
   LetterFace::Configure(settings);
   for (const Json& stone : settings["stones"].Items())
-    letterBgSpritesKinds.push_back({{ButtonStateSprites::Read(stone.At(0)), ButtonStateSprites::Read(stone.At(1))}});
+    letterBgSpritesKinds.push_back(
+        {{ButtonStateSprites::Read(stone.At(0)), ButtonStateSprites::Read(stone.At(1))}});
 }
 
 void LetterBox::Created() {
@@ -82,14 +83,14 @@ void LetterBox::UpdateUIChallenge() {
 void LetterBox::BombAnim(float waifTime) {
   if (IsBlownUp()) return;
   Sequence()
-               .Append(ScaleTo(body, kSwellScale, kSwellTime))
-               .Append(ScaleTo(body, 0.f, kShrinkTime))
-               .InsertCall(waifTime, [this] { Explode(); })
-               .OnComplete([this] {
-                 body->SetActive(false);
-                 GetNode().SetIgnoresTaps(true);
-               })
-               .Play(this);
+      .Append(ScaleTo(body, kSwellScale, kSwellTime))
+      .Append(ScaleTo(body, 0.f, kShrinkTime))
+      .InsertCall(waifTime, [this] { Explode(); })
+      .OnComplete([this] {
+        body->SetActive(false);
+        GetNode().SetIgnoresTaps(true);
+      })
+      .Play(this);
 }
 
 void LetterBox::Explode() {
@@ -108,7 +109,8 @@ void LetterBox::OnClicked() {
 void LetterBox::OnCellClicked() {
   const int level = GameData::CurrentLevel;
   Reg::EventDispatcher.DispatchEvent(AppEventType::ClickLetter, letterInfo);
-  if ((challengeMode && ChallengeGameData::ShouldShowGuide()) || UserStrategy::IsGuideInOperationZone(level)) {
+  if ((challengeMode && ChallengeGameData::ShouldShowGuide()) ||
+      UserStrategy::IsGuideInOperationZone(level)) {
     Reg::EventDispatcher.DispatchEvent(AppEventType::MoveNextGuideLetter, 0);
   } else if (UserStrategy::IsGuideInHowPlay(level)) {
     Reg::EventDispatcher.DispatchEvent(AppEventType::MoveNextGuideLetter, 1);

@@ -51,7 +51,8 @@ void LetterBoxMark::PayDiamond() {
   DialogManager::ShowDialog(DialogType::AddDiamondsAnimate_2,
                             AddDiamondsDialogContext(1, GetNode().WorldPosition(), 1, nullptr));
   FirebaseAnalyticsUtil::SendEvent("reward_Letters", "stickman");
-  Reg::PlatformAPI->ReportEvent("bomb_test", "reward_Letters", GameData::GetLevelName(GameData::CurrentLevel));
+  Reg::PlatformAPI->ReportEvent("bomb_test", "reward_Letters",
+                                GameData::GetLevelName(GameData::CurrentLevel));
 }
 
 void LetterBoxMark::Update() {

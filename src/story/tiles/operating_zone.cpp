@@ -120,7 +120,9 @@ void OperatingZone::OnWordPreviewed(const LetterRef& info) {
 
 void OperatingZone::OnCellBackClicked(const std::vector<LetterRef>& inputanswers) {
   for (const auto& box : letterBoxes) {
-    const auto isOfBox = [&](const LetterRef& typed) { return typed && typed->Index == box->GetLetterInfo()->Index; };
+    const auto isOfBox = [&](const LetterRef& typed) {
+      return typed && typed->Index == box->GetLetterInfo()->Index;
+    };
     if (std::ranges::none_of(inputanswers, isOfBox)) box->Display();
   }
 }
@@ -156,11 +158,14 @@ void OperatingZone::Swap(LetterRef from, LetterRef to) {
 }
 
 LetterBoxes OperatingZone::BoxesOf(std::string_view letters) const {
-  return CollectionHelper::FindAll(
-      letterBoxes, [&](const auto& box) { return StringUtil::Contains(letters, box->GetLetterInfo()->Letter); });
+  return CollectionHelper::FindAll(letterBoxes, [&](const auto& box) {
+    return StringUtil::Contains(letters, box->GetLetterInfo()->Letter);
+  });
 }
 
-std::string OperatingZone::GetAllUselessletter() const { return progressInfo ? UselessLetters(*progressInfo) : ""; }
+std::string OperatingZone::GetAllUselessletter() const {
+  return progressInfo ? UselessLetters(*progressInfo) : "";
+}
 
 void OperatingZone::SetUserlessLetters(std::string_view uselessLetters, bool isClickBomb) {
   for (const auto& box : BoxesOf(uselessLetters)) {
@@ -171,7 +176,8 @@ void OperatingZone::SetUserlessLetters(std::string_view uselessLetters, bool isC
 }
 
 LetterBoxes OperatingZone::GetBombDestinationLetterBoxs() const {
-  return progressInfo->useBombCount < kBombsWithFlights ? BoxesOf(LettersToBomb(*progressInfo)) : LetterBoxes();
+  return progressInfo->useBombCount < kBombsWithFlights ? BoxesOf(LettersToBomb(*progressInfo))
+                                                        : LetterBoxes();
 }
 
 void OperatingZone::BombLetters(Action callback) {
@@ -204,8 +210,10 @@ void OperatingZone::CorrectAnswerLeaveUnusedAnim(const LetterBoxes& letterBoxs) 
   leaveUnused.Kill();
   leaveUnused = Sequence();
   for (const auto& box : letterBoxs) {
-    leaveUnused.Call([box] { box->GetNode().BringToFront(); }).Append(ScaleTo(box, kWiggleScale, kWiggleScaleTime));
-    for (const float angle : kWiggleAngles) leaveUnused.Append(RotateTo(box, angle, kWiggleTurnTime).With(Ease::Linear));
+    leaveUnused.Call([box] { box->GetNode().BringToFront(); })
+        .Append(ScaleTo(box, kWiggleScale, kWiggleScaleTime));
+    for (const float angle : kWiggleAngles)
+      leaveUnused.Append(RotateTo(box, angle, kWiggleTurnTime).With(Ease::Linear));
     leaveUnused.Append(ScaleTo(box, 1.f, kWiggleScaleTime));
   }
   leaveUnused.Interval(kWigglePause).Loops(kForever).Play(this);

@@ -1,0 +1,106 @@
+#include "crossword/dialogs/cross_challenge_reward_context.h"
+#include "crossword/rules/cross_streak.h"
+#include "crossword/rules/level_progress_manager.h"
+#include "frame/audio/sound_helper.h"
+#include "frame/dialogs/dialog_manager.h"
+#include "frame/reg.h"
+#include "frame/scenes/scene_navigator.h"
+#include "frame/time/time_util.h"
+#include "home/notices/add_diamonds_dialog.h"
+#include "story/rules/currency_manager.h"
+#include "story/rules/game_data.h"
+
+namespace brisvane::CrossChallenge {
+namespace {
+
+constexpr float kClaimDelay = 0.5f;
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+
+// Shows the streak, pays today's reward after a win, and counts down to the next level.
+class CrossChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBaseOf<CrossChallengeRewardContext> {
+ public:
+  DialogType GetDialogType() const override { return DialogType::CrossChallengeRewardDialog; }
+
+  void Initialize(const DialogContextRef& context) override {
+    DialogBaseOf::Initialize(context);
+    OnClick("HomeButton", &CrossChallengeRewardDialog::OnHomeClick);
+    OnClick("ContinueButton", &CrossChallengeRewardDialog::OnContinueClick);
+    OnClick("ShopButton", &CrossChallengeRewardDialog::OnShopClick);
+    const int today = CrossStreak::Today();
+    ShowDays(today);
+    if (Context().IsReward && CrossStreak::DaysSinceClaim() > 0) {
+      willAddAmount = CrossStreak::kRewards[today - 1];
+      Sequence().Interval(kClaimDelay).Call([this] { ClaimReward(true); }).Play(this);
+    }
+    CheckTime();
+  }
+
+  void OnEscapeClose() override {
+    DialogBaseOf::OnEscapeClose();
+    SceneNavigator::GoHome(false, TransitionType::Blind);
+  }
+
+ private:
+  void ShowDays(int today) {
+    for (int day = 1; day <= CrossStreak::totalDays; ++day) {
+      const Handle<Image> card = Find<Image>(fmt::format("Day{}", day));
+      const bool isSecret = day == CrossStreak::totalDays && today < day;
+      card->SetPicture(day <= today ? "Art/ui/card_amber" : "Art/ui/card");
+      card->Find("Done")->SetActive(day <= today);
+      card->Find<Text>("Amount")->SetText(isSecret ? "???" : std::to_string(CrossStreak::kRewards[day - 1]));
+    }
+  }
+
+  void ClaimReward(bool animated) {
+    const int amount = std::exchange(willAddAmount, 0);
+    if (amount == 0) return;
+    CrossStreak::RecordClaim();
+    animated ? AddDiamondsDialog::AddDiamonds(amount) : CurrencyManager::AddDiamond(amount);
+    CheckTime();
+  }
+
+  void CheckTime() {
+    isCountingDown = CrossStreak::SecondsToNextLevel() > 0;
+    Find<Text>("ContinueButton/Label")->SetText("Continue");
+    Find("Countdown")->SetActive(isCountingDown);
+    Update();
+  }
+
+  // Read from the clock each time: frames do not run while the app is paused.
+  void Update() override {
+    if (!isCountingDown) return;
+    const int remainingTime = CrossStreak::SecondsToNextLevel();
+    isCountingDown = remainingTime > 0;
+    Find("Countdown")->SetActive(isCountingDown);
+    Find<Text>("Countdown/Label")->SetText(TimeUtil::TimeFormatInHrsMinSec(remainingTime % kSecondsPerDay));
+    if (!isCountingDown) Find<Text>("ContinueButton/Label")->SetText("Play");
+  }
+
+  void WillClose() override { ClaimReward(false); }
+  void Destroyed() override { ClaimReward(false); }
+
+  void OnContinueClick() {
+    SoundHelper::Button();
+    isCountingDown ? SceneNavigator::GoGame(TransitionType::None) : SceneNavigator::GoCrossChallenge(TransitionType::Blind);
+    Reg::PlatformAPI->ReportEvent("cross", "continue",
+                                  fmt::format("{}@{}@{}", GameData::mCurrentLevel, CurrencyManager::DiamondCount(), LevelProgressManager::currentLevel));
+  }
+
+  void OnHomeClick() {
+    SoundHelper::Button();
+    SceneNavigator::GoHome(false, TransitionType::None);
+  }
+
+  void OnShopClick() {
+    SoundHelper::Button();
+    DialogManager::ShowDialog(DialogType::ShopDialog, DialogContext("ChallengeReward"));
+  }
+
+  int willAddAmount = 0;
+  bool isCountingDown = false;
+};
+
+REGISTER_COMPONENT(CrossChallengeRewardDialog);
+
+}  // namespace
+}  // namespace brisvane::CrossChallenge

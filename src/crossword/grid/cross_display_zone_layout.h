@@ -1,0 +1,38 @@
+#pragma once
+
+#include "crossword/grid/letter_cell.h"
+#include "frame/prelude.h"
+
+namespace brisvane::CrossChallenge {
+
+// The cells of one level's grid, centred in the grid area.
+class CrossDisplayZoneLayout final : public Mortal {
+ public:
+  static constexpr float MAX_CELL_SIZE = 266;
+  static constexpr float CELL_GAP = 0.06f;
+
+  explicit CrossDisplayZoneLayout(ProgressRef record) : levelprogressInfo(std::move(record)) {}
+
+  void BuildAnswers(Node& parentTransform);
+  // The wave in which the cells appear, and the one in which they fall away.
+  void SetLayout();
+  void PlayDisappearAnim();
+  void Recycle();
+
+  bool IsAnswerAllShown(const std::string& answer) const;
+  Cells GetCellsByAnswer(const std::string& answer) const { return GetCellsByLetters(levelprogressInfo->GetAnswer(answer)); }
+  Cells GetCellsByLetters(const Entries& entries) const;
+  std::vector<std::string> GetHintableAnswers() const { return levelprogressInfo->GetHintableAnswers(); }
+  // Reveals the first hidden cell of a hintable answer.
+  void ShowHint(const std::string& answer);
+
+  const ProgressRef levelprogressInfo;
+
+ private:
+  float WaveDelay(int steps) const;
+
+  std::map<GridPlace, Handle<LetterCell>> wordCells;
+  Tween _sequence;
+};
+
+}  // namespace brisvane::CrossChallenge

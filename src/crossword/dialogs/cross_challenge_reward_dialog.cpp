@@ -1,6 +1,6 @@
 #include "crossword/dialogs/cross_challenge_reward_context.h"
+#include "crossword/rules/cross_game_data.h"
 #include "crossword/rules/cross_streak.h"
-#include "crossword/rules/level_progress_manager.h"
 #include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/reg.h"
@@ -8,7 +8,6 @@
 #include "frame/time/time_util.h"
 #include "home/notices/add_diamonds_dialog.h"
 #include "story/rules/currency_manager.h"
-#include "story/rules/game_data.h"
 
 namespace brisvane::CrossChallenge {
 namespace {
@@ -82,8 +81,7 @@ class CrossChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBaseOf<
   void OnContinueClick() {
     SoundHelper::Button();
     isCountingDown ? SceneNavigator::GoGame(TransitionType::None) : SceneNavigator::GoCrossChallenge(TransitionType::Blind);
-    Reg::PlatformAPI->ReportEvent("cross", "continue",
-                                  fmt::format("{}@{}@{}", GameData::mCurrentLevel, CurrencyManager::DiamondCount(), LevelProgressManager::currentLevel));
+    Reg::PlatformAPI->ReportEvent("cross", "continue", CrossGameData::GetPlayerLabel());
   }
 
   void OnHomeClick() {

@@ -3,6 +3,8 @@
 #include "crossword/rules/cross_streak.h"
 #include "crossword/rules/level_progress_manager.h"
 #include "frame/helpers/records.h"
+#include "story/rules/currency_manager.h"
+#include "story/rules/game_data.h"
 
 namespace brisvane::CrossChallenge {
 namespace {
@@ -64,6 +66,10 @@ const LevelInfo* CrossGameData::GetLevelInfoByOrder(int order) {
 std::string CrossGameData::GetLevelName(int order) {
   const LevelInfo* level = GetLevelInfoByOrder(order);
   return fmt::format("C{:04}_{:04}", order, level ? level->Id : 0);
+}
+
+std::string CrossGameData::GetPlayerLabel() {
+  return fmt::format("{}@{}@{}", GameData::mCurrentLevel, CurrencyManager::DiamondCount(), LevelProgressManager::currentLevel);
 }
 
 void CrossGameData::Win(int levelOrder) {

@@ -15,6 +15,8 @@ class CrossGameData {
   static const LevelInfo* GetLevelInfoByOrder(int order);
   // "C0005_0123": the order and the level's id.
   static std::string GetLevelName(int order);
+  // For analytics: the story's level, the coins and the crossword's level.
+  static std::string GetPlayerLabel();
 
   static void Win(int levelOrder);
   // The daily gate: open unless today's streak reward has been claimed.

@@ -7,8 +7,8 @@
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/reg.h"
 #include "frame/scenes/scene_navigator.h"
-#include "liveops/banks/elephant_bank_ope_dialog.h"
-#include "story/hud/elp_extra_button.h"
+#include "liveops/banks/bank_dialogs.h"
+#include "story/hud/extra_buttons.h"
 #include "story/rules/user_behaviour.h"
 
 namespace brisvane::CrossChallenge {
@@ -47,13 +47,13 @@ void CrossChallengeHUD::SetData(const LevelProgressInfo& progressInfo) {
 
 void CrossChallengeHUD::StartAnimation(bool isEnter) {
   for (const char* name : kSlidingButtons) {
-    MoveAnimation& slide = *Find(name)->GetAbove<MoveAnimation>();
+    MoveAnimation& slide = *Find<MoveAnimation>(name);
     isEnter ? slide.Show() : slide.Dismiss();
   }
   ResetHintShakeAnim();
 }
 
-void CrossChallengeHUD::ResetHintShakeAnim() { Find<HintWarnAnimation>("HintButton")->ResetCurrentTime(); }
+void CrossChallengeHUD::ResetHintShakeAnim() { Find<HintWarnAnimation>("Wobble")->ResetCurrentTime(); }
 
 void CrossChallengeHUD::OnPauseClicked() {
   SoundHelper::Button();

@@ -1,0 +1,95 @@
+#include "support/rules_test.h"
+
+#include "crossword/rules/cross_game_data.h"
+#include "crossword/rules/level_progress_manager.h"
+#include "crossword/rules/path_calculator.h"
+#include "crossword/wheel/operating_zone.h"
+#include "frame/storage/cache_util.h"
+#include "frame/storage/cplayer_prefs.h"
+#include "support/fixtures.h"
+
+namespace brisvane::CrossChallenge {
+namespace {
+
+using Manager = LevelProgressManager;
+using testing::ElementsAre;
+
+class CrosswordRulesTest : public RulesTest {
+ protected:
+  void StartAt(int order) {
+    CPlayerPrefs::SetInt("crossch_current_level", order);
+    Restart();
+    CrossGameData::Init();
+  }
+
+  static void MarkRecord() {
+    Manager::GetProgressInfo()->AddExtraWord("MARK");
+    Manager::SaveProgress();
+  }
+  static bool IsMarked() { return Manager::GetProgressInfo()->extraWords.has_value(); }
+};
+
+TEST_F(CrosswordRulesTest, OrdersWrapAroundTheChaptersAndTheFirstLetterWinsACrossing) {
+  Content::Override("CrossLevels/level_map", R"({"chapters": [{"num_levels": 1, "ref_tag": "a"}, {"num_levels": 2, "ref_tag": "b"}]})");
+  Content::Override("CrossLevels/a", R"({"levels": [{"id": 123, "letters": " cat ", "numX": 3, "numY": 3, "answers": [
+      {"posX": 0, "posY": 0, "word": "cat", "dir": "H"}, {"posX": 0, "posY": 0, "word": "act", "dir": "h"}]}, {"id": 9}]})");
+  Content::Override("CrossLevels/b", R"({"levels": [{"id": 7}]})");
+  std::vector<std::string> names;
+  for (const int order : {1, 2, 3, 4, 0}) names.push_back(CrossGameData::GetLevelName(order));
+  EXPECT_THAT(names, ElementsAre("C0001_0123", "C0002_0007", "C0003_0000", "C0004_0123", "C0000_0000"));
+
+  const ProgressRef record = LevelProgressInfo::CreateWith(4, CrossGameData::GetLevelInfoByOrder(4));
+  EXPECT_EQ(record->Letters, "CAT");
+  EXPECT_EQ(record->GetAnswer("act").at(0)->LetterChar, u'C');
+  EXPECT_EQ(record->GetAnswer("act").at(2)->Y, 2);
+  EXPECT_TRUE(record->GetAnswer("tac").empty());
+}
+
+TEST_F(CrosswordRulesTest, ARecordIsKeptUnlessItIsStaleOrAtAnOrderThatDropsItOnce) {
+  const struct { int order; bool kept; } visits[] = {{7, true}, {52, false}, {52, true}, {73, true}};
+  StartAt(1);
+  for (const auto [order, kept] : visits) {
+    Manager::SetCurrentLevel(order, true);
+    MarkRecord();
+    StartAt(order);
+    EXPECT_EQ(IsMarked(), kept) << order;
+  }
+  CPlayerPrefs::SetBool(Manager::ClearProgressV184, false);
+  StartAt(73);
+  EXPECT_FALSE(IsMarked());
+
+  StartAt(-5);
+  EXPECT_EQ(Manager::GetProgressInfo()->Order, 1);
+  Manager::SetMaxPassedLevel(9, false);
+  CrossGameData::Win(7);
+  EXPECT_EQ(std::pair(Manager::currentLevel, Manager::maxPassedLevel), std::pair(8, 9));
+}
+
+TEST_F(CrosswordRulesTest, TheSampleFileReadsAndIsRebuiltSinceItDoesNotFitOurLevel) {
+  StartAt(2);
+  Files::Save(CacheUtil::GetPath(Manager::kFile), ReadFixture("saves/crossch_npgr.dat"));
+  const LevelProgressInfo sample = *CacheUtil::Load<LevelProgressInfo>(Manager::kFile);
+  std::string picture;
+  for (const EntryRef& entry : sample.LetterInfos) picture += !entry ? '.' : static_cast<char>(entry->LetterChar + (entry->IsShown ? 0 : 'a' - 'A'));
+  EXPECT_EQ(picture, "STOP.o.o.p.t");
+  EXPECT_EQ(std::tie(sample.Order, sample.Letters, sample.NumX, sample.NumY), std::tuple(2, "STOP", 4, 3));
+  EXPECT_THAT(*sample.extraWords, ElementsAre("OPT"));
+
+  StartAt(2);
+  EXPECT_EQ(Manager::GetProgressInfo()->Letters, CrossGameData::GetLevelInfoByOrder(2)->Letters);
+}
+
+TEST(CrosswordGeometry, TheHandWalksSteadilyAndShuffledBoxesSwingOut) {
+  const PathCalculator path(6, {{0, 0}, {3, 0}, {3, 4}});
+  EXPECT_NEAR(path.CalculatePath(0.75f).at(2).y, 1.5f, 0.001f);
+  EXPECT_EQ(path.CalculatePath(9).back(), Vec2(3, 4));
+  EXPECT_TRUE(path.isFinished(1.17f) && !path.isFinished(1.16f));
+
+  EXPECT_EQ(OperatingZone::GetMidPoint({0, 235}, {0, -235}), Vec2(235, 0));
+  EXPECT_EQ(OperatingZone::GetMidPoint({-235, 0}, {235, 0}), Vec2(0, 235));
+  EXPECT_EQ(OperatingZone::GetMidPoint({0, 235}, {-235, 0}), Vec2(0, 0));
+  EXPECT_EQ(OperatingZone::GetMidPoint({0, 235}, {235, 0}), Vec2(235, 235));
+}
+
+}  // namespace
+}  // namespace brisvane::CrossChallenge

@@ -23,7 +23,8 @@ std::multiset<std::string> WordsRead(const Letters& grid) {
 
 void EraseConnected(Letters& grid, GridPlace at) {
   if (grid.erase(at) == 0) return;
-  for (const auto [x, y] : {GridPlace{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) EraseConnected(grid, {at.x + x, at.y + y});
+  for (const auto [x, y] : {GridPlace{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+    EraseConnected(grid, {at.x + x, at.y + y});
 }
 
 bool IsSpellable(std::string word, std::string letters) {
@@ -45,7 +46,9 @@ TEST_F(CrosswordContentTest, EveryLevelIsOneSoundGridSpeltFromItsWheel) {
     Letters grid;
     std::set<std::string> answers;
     for (const AnswerVO& answer : level.AnswerInfos) {
-      EXPECT_TRUE(answers.insert(answer.Word).second && GameData::ContainsWord(answer.Word) && IsSpellable(answer.Word, level.Letters)) << answer.Word;
+      EXPECT_TRUE(answers.insert(answer.Word).second && GameData::ContainsWord(answer.Word) &&
+                  IsSpellable(answer.Word, level.Letters))
+          << answer.Word;
       auto letter = answer.Word.begin();
       for (const GridPlace at : answer.Places()) {
         EXPECT_TRUE(at.x >= 0 && at.x < level.NumX && at.y >= 0 && at.y < level.NumY) << answer.Word;

@@ -30,8 +30,11 @@ class CrosswordRulesTest : public RulesTest {
 };
 
 TEST_F(CrosswordRulesTest, OrdersWrapAroundTheChaptersAndTheFirstLetterWinsACrossing) {
-  Content::Override("CrossLevels/level_map", R"({"chapters": [{"num_levels": 1, "ref_tag": "a"}, {"num_levels": 2, "ref_tag": "b"}]})");
-  Content::Override("CrossLevels/a", R"({"levels": [{"id": 123, "letters": " cat ", "numX": 3, "numY": 3, "answers": [
+  Content::Override(
+      "CrossLevels/level_map",
+      R"({"chapters": [{"num_levels": 1, "ref_tag": "a"}, {"num_levels": 2, "ref_tag": "b"}]})");
+  Content::Override("CrossLevels/a",
+                    R"({"levels": [{"id": 123, "letters": " cat ", "numX": 3, "numY": 3, "answers": [
       {"posX": 0, "posY": 0, "word": "cat", "dir": "H"}, {"posX": 0, "posY": 0, "word": "act", "dir": "h"}]}, {"id": 9}]})");
   Content::Override("CrossLevels/b", R"({"levels": [{"id": 7}]})");
   std::vector<std::string> names;
@@ -46,7 +49,10 @@ TEST_F(CrosswordRulesTest, OrdersWrapAroundTheChaptersAndTheFirstLetterWinsACros
 }
 
 TEST_F(CrosswordRulesTest, ARecordIsKeptUnlessItIsStaleOrAtAnOrderThatDropsItOnce) {
-  const struct { int order; bool kept; } visits[] = {{7, true}, {52, false}, {52, true}, {73, true}};
+  const struct {
+    int order;
+    bool kept;
+  } visits[] = {{7, true}, {52, false}, {52, true}, {73, true}};
   StartAt(1);
   for (const auto [order, kept] : visits) {
     Manager::SetCurrentLevel(order, true);
@@ -70,7 +76,8 @@ TEST_F(CrosswordRulesTest, TheSampleFileReadsAndIsRebuiltSinceItDoesNotFitOurLev
   Files::Save(CacheUtil::GetPath(Manager::kFile), ReadFixture("saves/crossch_npgr.dat"));
   const LevelProgressInfo sample = *CacheUtil::Load<LevelProgressInfo>(Manager::kFile);
   std::string picture;
-  for (const EntryRef& entry : sample.LetterInfos) picture += !entry ? '.' : static_cast<char>(entry->LetterChar + (entry->IsShown ? 0 : 'a' - 'A'));
+  for (const EntryRef& entry : sample.LetterInfos)
+    picture += !entry ? '.' : static_cast<char>(entry->LetterChar + (entry->IsShown ? 0 : 'a' - 'A'));
   EXPECT_EQ(picture, "STOP.o.o.p.t");
   EXPECT_EQ(std::tie(sample.Order, sample.Letters, sample.NumX, sample.NumY), std::tuple(2, "STOP", 4, 3));
   EXPECT_THAT(*sample.extraWords, ElementsAre("OPT"));

@@ -6,7 +6,8 @@
 namespace brisvane::CrossChallenge {
 
 struct CrossChallengeRewardContext : DialogContext {
-  CrossChallengeRewardContext(bool isReward, std::string from) : DialogContext(std::move(from)), IsReward(isReward) {}
+  CrossChallengeRewardContext(bool isReward, std::string from)
+      : DialogContext(std::move(from)), IsReward(isReward) {}
 
   // Pays today's streak reward, unless that was done already.
   bool IsReward;

@@ -80,7 +80,8 @@ class CrossChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBaseOf<
 
   void OnContinueClick() {
     SoundHelper::Button();
-    isCountingDown ? SceneNavigator::GoGame(TransitionType::None) : SceneNavigator::GoCrossChallenge(TransitionType::Blind);
+    isCountingDown ? SceneNavigator::GoGame(TransitionType::None)
+                   : SceneNavigator::GoCrossChallenge(TransitionType::Blind);
     Reg::PlatformAPI->ReportEvent("cross", "continue", CrossGameData::GetPlayerLabel());
   }
 

@@ -9,7 +9,10 @@ constexpr float kTitleDelay = 0.3f;
 
 Tween DoScale(NodeRef element, float delay) {
   constexpr float kPeak = 1.2f, kSwellTime = 0.3f, kSettleTime = 0.2f;
-  return Sequence().Interval(delay).Append(ScaleTo(element, kPeak, kSwellTime)).Append(ScaleTo(element, 1, kSettleTime).With(Ease::OutBack));
+  return Sequence()
+      .Interval(delay)
+      .Append(ScaleTo(element, kPeak, kSwellTime))
+      .Append(ScaleTo(element, 1, kSettleTime).With(Ease::OutBack));
 }
 
 class CrossChallengeWinDialog final : public StoryIpadAdaptedOpeDialogBaseOf<DialogContext> {
@@ -26,13 +29,18 @@ class CrossChallengeWinDialog final : public StoryIpadAdaptedOpeDialogBaseOf<Dia
 
  private:
   void ShowAni() {
-    Sequence().Append(DoScale(Find("Crown"), 0)).Join(DoScale(Find("TitleImage"), kTitleDelay)).Join(DoScale(Find("TitleText"), kTitleDelay)).Play(this);
+    Sequence()
+        .Append(DoScale(Find("Crown"), 0))
+        .Join(DoScale(Find("TitleImage"), kTitleDelay))
+        .Join(DoScale(Find("TitleText"), kTitleDelay))
+        .Play(this);
   }
 
   void OnContinueClicked() {
     SoundHelper::Button();
     Close();
-    DialogManager::ShowDialog(DialogType::CrossChallengeRewardDialog, CrossChallengeRewardContext(true, "CrossChallenge"));
+    DialogManager::ShowDialog(DialogType::CrossChallengeRewardDialog,
+                              CrossChallengeRewardContext(true, "CrossChallenge"));
   }
 };
 

@@ -20,7 +20,9 @@ class CrossDisplayZoneLayout final : public Mortal {
   void Recycle();
 
   bool IsAnswerAllShown(const std::string& answer) const;
-  Cells GetCellsByAnswer(const std::string& answer) const { return GetCellsByLetters(levelprogressInfo->GetAnswer(answer)); }
+  Cells GetCellsByAnswer(const std::string& answer) const {
+    return GetCellsByLetters(levelprogressInfo->GetAnswer(answer));
+  }
   Cells GetCellsByLetters(const Entries& entries) const;
   std::vector<std::string> GetHintableAnswers() const { return levelprogressInfo->GetHintableAnswers(); }
   // Reveals the first hidden cell of a hintable answer.

@@ -32,7 +32,9 @@ constexpr float kPopTime = 0.4f;
 constexpr float kFirstLetterDelay = 0.3f;
 constexpr float kLetterInterval = 0.1f;
 
-void EndTrail(const char* color) { LineDrawer::instance->End(Core::Extensions::ColorExtension::ToColor(color)); }
+void EndTrail(const char* color) {
+  LineDrawer::instance->End(Core::Extensions::ColorExtension::ToColor(color));
+}
 void ShowTip(const std::string& message) { Reg::PlatformAPI->ShowToast(message); }
 
 }  // namespace
@@ -121,17 +123,20 @@ void DisplayZone::SavePendingAnswers() {
 }
 
 void DisplayZone::CheckGameComplete() {
-  if (Record().IsAllShown() && !std::exchange(hasFinished, true)) ModeBus().DispatchEvent(Event::GAME_WILL_FINISH);
+  if (Record().IsAllShown() && !std::exchange(hasFinished, true))
+    ModeBus().DispatchEvent(Event::GAME_WILL_FINISH);
 }
 
 void DisplayZone::HandleCorrectExists(const Entries& answer) {
   EndTrail(kKnownColor);
-  WordPreview::instance->SetResult(Result::Repeat, crossLayout->Guard([this, answer] { ShowHandleCorrectAnim(answer); }));
+  WordPreview::instance->SetResult(Result::Repeat,
+                                   crossLayout->Guard([this, answer] { ShowHandleCorrectAnim(answer); }));
   ShowTip("You've found this word already!");
 }
 
 void DisplayZone::ShowHandleCorrectAnim(const Entries& answer) {
-  for (const auto& cell : crossLayout->GetCellsByLetters(answer)) cell->Flash(answer.front()->X != answer.back()->X);
+  for (const auto& cell : crossLayout->GetCellsByLetters(answer))
+    cell->Flash(answer.front()->X != answer.back()->X);
 }
 
 void DisplayZone::HandleExtra(const std::string& word) {
@@ -160,7 +165,8 @@ void DisplayZone::HandleWrong(Swipe swipe) {
 }
 
 void DisplayZone::OnShowHint() {
-  const std::vector<std::string> hintable = crossLayout ? crossLayout->GetHintableAnswers() : std::vector<std::string>();
+  const std::vector<std::string> hintable =
+      crossLayout ? crossLayout->GetHintableAnswers() : std::vector<std::string>();
   if (hintable.empty()) return;
   if (CurrencyManager::DiamondCount() < kHintPrice) {
     SoundHelper::Button();

@@ -19,7 +19,9 @@ constexpr float kShakeStepTime = 0.06f;
 
 }  // namespace
 
-void LetterCell::Configure(const Json& settings) { backgroundSprites = settings["backgroundSprites"].AsStrings(); }
+void LetterCell::Configure(const Json& settings) {
+  backgroundSprites = settings["backgroundSprites"].AsStrings();
+}
 void LetterCell::Created() { alphabet = Find<Alphabet>("Letter"); }
 
 void LetterCell::SetInfo(EntryRef entry) {

@@ -66,7 +66,8 @@ class FirstLevelGuide final : public GuideObject {
     }
     SetElements({_operatingZone, WordPreview::instance});
     _operatingZone->Recognizer().IgnoreDialog = true;
-    SimpleGuideDialogContext message(fmt::format("Swipe the word  <color=#16BA64>{0}</color>.", currentAnswer), this);
+    SimpleGuideDialogContext message(
+        fmt::format("Swipe the word  <color=#16BA64>{0}</color>.", currentAnswer), this);
     message.SortingLayer = "Letter";
     message.OrderInLayer = kOrderBelowTheWheel;
     DialogManager::ShowDialog(DialogType::SimpleGuideDialog, message);
@@ -84,7 +85,9 @@ class FirstLevelGuide final : public GuideObject {
     SwipeToFormAWordContext context;
     context.word = currentAnswer;
     context.loops = 0;
-    context.GetLetterBoxesWithWord = [wheel = _operatingZone](const std::string& word) { return wheel->GetLetterBoxesWithWord(word); };
+    context.GetLetterBoxesWithWord = [wheel = _operatingZone](const std::string& word) {
+      return wheel->GetLetterBoxesWithWord(word);
+    };
     GuideController::Instance->Show(GuideType::SwipeToFormAWord, context);
   }
 

@@ -17,7 +17,9 @@ void Guide::Show(const GuideContext& context) {
   Find("Content")->SetActive(true);
   OnShow(context);
   autoHide.Stop();
-  if (autoHideInTime > 0) autoHide = Timer::Schedule(autoHideInTime, [this] { AutoHide(); }, this);
+  if (autoHideInTime > 0)
+    autoHide = Timer::Schedule(
+        autoHideInTime, [this] { AutoHide(); }, this);
 }
 
 void Guide::Done() {

@@ -69,7 +69,8 @@ std::string CrossGameData::GetLevelName(int order) {
 }
 
 std::string CrossGameData::GetPlayerLabel() {
-  return fmt::format("{}@{}@{}", GameData::mCurrentLevel, CurrencyManager::DiamondCount(), LevelProgressManager::currentLevel);
+  return fmt::format("{}@{}@{}", GameData::CurrentLevel, CurrencyManager::DiamondCount(),
+                     LevelProgressManager::currentLevel);
 }
 
 void CrossGameData::Win(int levelOrder) {

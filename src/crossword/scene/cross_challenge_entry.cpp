@@ -16,7 +16,8 @@ constexpr int crossChallengeUnlockLevel = 20;
 // The crossword's button on the home screen.
 class CrossChallengeEntry final : public Component, public CreateListener {
   void OnCreate() override {
-    SetActive(CrossGameData::isHasLevels() && ActivityHelper::ShouldFuncEnable(ActivityType::DailyChallenge, GameData::mCurrentLevel));
+    SetActive(CrossGameData::isHasLevels() &&
+              ActivityHelper::ShouldFuncEnable(ActivityType::DailyChallenge, GameData::CurrentLevel));
     Find<Button>("")->clicked.Add(this, &CrossChallengeEntry::OnCrossChallengeClicked);
   }
 
@@ -27,7 +28,8 @@ class CrossChallengeEntry final : public Component, public CreateListener {
     } else if (CrossGameData::ContinueToPlay()) {
       SceneNavigator::GoCrossChallenge(TransitionType::Blind);
     } else {
-      DialogManager::ShowDialog(DialogType::CrossChallengeRewardDialog, CrossChallengeRewardContext(false, "Home"));
+      DialogManager::ShowDialog(DialogType::CrossChallengeRewardDialog,
+                                CrossChallengeRewardContext(false, "Home"));
     }
     Reg::PlatformAPI->ReportEvent("cross", "click", CrossGameData::GetPlayerLabel());
   }

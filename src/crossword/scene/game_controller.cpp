@@ -59,7 +59,8 @@ class GameController final : public SceneBaseControllerOf<SceneContext> {
 
   void EnterLevel() {
     const ProgressRef record = LevelProgressManager::GetProgressInfo();
-    if (!record) throw std::runtime_error(fmt::format("CrossLevels: no level {}", LevelProgressManager::currentLevel));
+    if (!record)
+      throw std::runtime_error(fmt::format("CrossLevels: no level {}", LevelProgressManager::currentLevel));
     currentLevelOrder = record->Order;
     Reg::PlatformAPI->ReportEvent("cross", "enter", CrossGameData::GetLevelName(currentLevelOrder));
     ModeBus().DispatchEvent(Event::EnterLevel);
@@ -93,10 +94,12 @@ class GameController final : public SceneBaseControllerOf<SceneContext> {
 
   void OnGameOverAnaly() const {
     UserBehaviour& counters = UserBehaviour::Instance();
-    const std::string label = fmt::format("{}@{}@{}@{}", counters.GetWrongCount(currentLevelOrder, currentStory),
-                                          counters.GetUseHintCount(currentLevelOrder, currentStory),
-                                          GameData::mCurrentLevel, CurrencyManager::DiamondCount());
-    Reg::PlatformAPI->ReportRealTimeEvent("Level_finish_challenge", CrossGameData::GetLevelName(currentLevelOrder), label);
+    const std::string label =
+        fmt::format("{}@{}@{}@{}", counters.GetWrongCount(currentLevelOrder, currentStory),
+                    counters.GetUseHintCount(currentLevelOrder, currentStory), GameData::CurrentLevel,
+                    CurrencyManager::DiamondCount());
+    Reg::PlatformAPI->ReportRealTimeEvent("Level_finish_challenge",
+                                          CrossGameData::GetLevelName(currentLevelOrder), label);
     counters.Reset(currentStory);
   }
 

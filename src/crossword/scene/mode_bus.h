@@ -22,7 +22,8 @@ class Subscriptions {
   }
 
   void RemoveAll() {
-    for (const auto& [type, listener] : std::exchange(added, {})) ModeBus().RemoveEventListener(type, listener);
+    for (const auto& [type, listener] : std::exchange(added, {}))
+      ModeBus().RemoveEventListener(type, listener);
   }
 
  private:

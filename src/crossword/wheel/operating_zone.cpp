@@ -53,7 +53,8 @@ void OperatingZone::SetInfo(const ProgressRef& info, bool) {
   UpdateLetters(info->Letters);
   recognizer->ResetMe();
   recognizer->SetBoxes(letterBoxes);
-  Timer::ScheduleFrames(1, [] { ModeBus().DispatchEvent(Event::GAME_IS_READY); }, this);
+  Timer::ScheduleFrames(
+      1, [] { ModeBus().DispatchEvent(Event::GAME_IS_READY); }, this);
   ScaleTo(centerPoint, 1, kPopInTime).With(Ease::OutBack).Delay(kPopInDelay).Play(this);
 }
 
@@ -65,13 +66,16 @@ void OperatingZone::UpdateLetters(const std::string& letters) {
   std::iota(indexes.begin(), indexes.end(), 0);
   CollectionHelper::Shuffle(indexes);
   for (int k = 0; k < count; ++k) {
-    const float angle = glm::radians(kFirstSlotAngle + 360.f * static_cast<float>(k) / static_cast<float>(count));
+    const float angle =
+        glm::radians(kFirstSlotAngle + 360.f * static_cast<float>(k) / static_cast<float>(count));
     LetterBox& box = *letterBoxes.emplace_back(MonoUtil::instance->boxPooler.Get());
     box.Index = indexes[k];
     box.SetLetter(letters[box.Index]);
-    box.GetNode().SetScale(1 - kShrinkPerLetter * static_cast<float>(std::max(count - kLettersAtFullSize, 0)));
+    box.GetNode().SetScale(1 -
+                           kShrinkPerLetter * static_cast<float>(std::max(count - kLettersAtFullSize, 0)));
     box.GetNode().SetParent(*centerPoint);
-    box.GetNode().SetPosition(letterAnchoredPositions.emplace_back(Radius * Vec2(std::cos(angle), std::sin(angle))));
+    box.GetNode().SetPosition(
+        letterAnchoredPositions.emplace_back(Radius * Vec2(std::cos(angle), std::sin(angle))));
   }
 }
 
@@ -79,13 +83,15 @@ void OperatingZone::OnGameWillFinish() {
   tweener.Kill();
   KillTweens(centerPoint);
   ScaleTo(centerPoint, 0, kHideTime).Play(this);
-  Timer::ScheduleFrames(1, [] { ModeBus().DispatchEvent(Event::GAME_DID_FINISH); }, this);
+  Timer::ScheduleFrames(
+      1, [] { ModeBus().DispatchEvent(Event::GAME_DID_FINISH); }, this);
 }
 
 LetterBoxes OperatingZone::GetLetterBoxesWithWord(std::string_view word) const {
   LetterBoxes spelling, unused = letterBoxes;
   for (const char letter : word) {
-    const auto box = std::ranges::find_if(unused, [letter](const auto& free) { return free->Letter() == letter; });
+    const auto box =
+        std::ranges::find_if(unused, [letter](const auto& free) { return free->Letter() == letter; });
     if (box == unused.end()) continue;
     spelling.push_back(*box);
     unused.erase(box);

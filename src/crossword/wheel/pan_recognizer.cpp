@@ -65,7 +65,8 @@ void PanRecognizer::Update() {
     ModeBus().DispatchEvent(Event::CLEAR_LETTER_SELECTION_STATE);
     return;
   }
-  const int nearest = static_cast<int>(std::ranges::min_element(_letterBoxs, {}, DistanceToPointer) - _letterBoxs.begin());
+  const int nearest =
+      static_cast<int>(std::ranges::min_element(_letterBoxs, {}, DistanceToPointer) - _letterBoxs.begin());
   if (Touches(nearest) && indexes.size() >= 2 && nearest == indexes[indexes.size() - 2]) {
     StepBack();
   } else if (Touches(nearest) && std::ranges::count(indexes, nearest) == 0) {
@@ -110,7 +111,8 @@ void PanRecognizer::ShowBubbleForNextLetter() {
 std::vector<Vec2> PanRecognizer::BuildPoints() const {
   std::vector<Vec2> points;
   for (const int box : indexes) points.push_back(_letterBoxs[box]->GetNode().WorldPosition());
-  if (indexes.size() == 1 || (!indexes.empty() && !Touches(indexes.back()))) points.push_back(Input::PointerPosition());
+  if (indexes.size() == 1 || (!indexes.empty() && !Touches(indexes.back())))
+    points.push_back(Input::PointerPosition());
   return points;
 }
 

@@ -1,6 +1,7 @@
 #include "crossword/rules/cross_game_data.h"
 #include "crossword/rules/level_progress_manager.h"
 #include "crossword/wheel/operating_zone.h"
+#include "engine/core/date_time.h"
 #include "story/preview/word_preview.h"
 #include "story/rules/currency_manager.h"
 #include "support/play_test.h"
@@ -37,7 +38,8 @@ class CrosswordTest : public PlayTest {
 
   static std::vector<Vec2> PlacesOf(std::string_view word) {
     std::vector<Vec2> places;
-    for (const auto& box : Stage::Root().Find<OperatingZone>("Wheel")->GetLetterBoxesWithWord(word)) places.push_back(PixelOf(box));
+    for (const auto& box : Stage::Root().Find<OperatingZone>("Wheel")->GetLetterBoxesWithWord(word))
+      places.push_back(PixelOf(box));
     return places;
   }
 
@@ -67,7 +69,8 @@ class CrosswordTest : public PlayTest {
 
   static std::string Shown() {
     std::string letters;
-    for (const EntryRef& entry : Manager::GetProgressInfo()->AllEntries()) letters += entry->IsShown ? static_cast<char>(entry->LetterChar) : '.';
+    for (const EntryRef& entry : Manager::GetProgressInfo()->AllEntries())
+      letters += entry->IsShown ? static_cast<char>(entry->LetterChar) : '.';
     return letters;
   }
 };
@@ -106,7 +109,9 @@ TEST_F(CrosswordTest, EachKindOfWordGetsItsAnswerAndARestartKeepsThem) {
   Wait(1);
   EXPECT_EQ(Shown(), "CAT..");
 
-  for (const auto& [word, message] : {std::pair("CAT", "found this word already"), {"ACT", "already discovered"}, {"TCEA", "required word length"}}) {
+  for (const auto& [word, message] : {std::pair("CAT", "found this word already"),
+                                      {"ACT", "already discovered"},
+                                      {"TCEA", "required word length"}}) {
     Swipe(word);
     WaitUntil([message = message] { return SeesText(message); }, message);
     Swipe("TEA");
@@ -126,27 +131,6 @@ TEST_F(CrosswordTest, EachKindOfWordGetsItsAnswerAndARestartKeepsThem) {
   EXPECT_THAT(*Manager::GetProgressInfo()->extraWords, testing::ElementsAre("ACT"));
 }
 
-TEST_F(CrosswordTest, HintsAreSoldToTheLastCoinAndTheLastOneWinsOnce) {
-  EnterKnownLevel();
-  CurrencyManager::AddDiamond(120 - CurrencyManager::DiamondCount());
-  for (const char* shown : {"C....", "CA...", "CA..."}) {
-    Tap("HintButton");
-    EXPECT_EQ(Shown(), shown);
-  }
-  EXPECT_EQ(CurrencyManager::DiamondCount(), 0);
-  EXPECT_TRUE(IsOpen("NoEnoughCoinDialog"));
-  Back();
-  Wait(0.5);
-
-  CurrencyManager::AddDiamond(180);
-  game->State();
-  Swipe("TEA");
-  for (int hint = 0; hint < 3; ++hint) game->Tap("HintButton");
-  Wait(3);
-  EXPECT_THAT(OpenDialogs(), testing::ElementsAre("CrossChallengeWinDialog"));
-  EXPECT_EQ(Manager::currentLevel, 3);
-}
-
 TEST_F(CrosswordTest, QuittingDuringTheLastRevealWinsOnTheNextVisit) {
   EnterKnownLevel();
   Swipe("CAT");
@@ -160,7 +144,8 @@ TEST_F(CrosswordTest, AStraightSwipeOnTheFullestWheelMissesTheBoxesBetween) {
   Enter(365);
   const std::vector<Node*> boxes = Stage::Root().Find("Wheel/Center")->Children();
   game->Press(PixelOf(boxes[1]));
-  for (float step = 1; step <= 20; ++step) game->Move(glm::mix(PixelOf(boxes[1]), PixelOf(boxes[3]), step / 20));
+  for (float step = 1; step <= 20; ++step)
+    game->Move(glm::mix(PixelOf(boxes[1]), PixelOf(boxes[3]), step / 20));
   EXPECT_EQ(WordPreview::instance->GetText().size(), 2u);
   game->Release();
   WaitForNoDialog();

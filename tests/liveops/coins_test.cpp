@@ -1,0 +1,89 @@
+#include "liveops/live_ops_test.h"
+#include "liveops/rules/ope_reg.h"
+#include "liveops/rules/operation_event_manager.h"
+#include "liveops/toolkit/add_credits_action.h"
+#include "story/rules/currency_manager.h"
+
+namespace brisvane {
+namespace {
+
+using Banks = OperationEventManager;
+
+class OpeCoinsTest : public LiveOpsTest {
+ protected:
+  int Gained() const { return CurrencyManager::DiamondCount() - startCoins; }
+
+  const int startCoins = CurrencyManager::DiamondCount();
+};
+
+TEST_F(OpeCoinsTest, LargeAmountsAreAbbreviated) {
+  const std::pair<int, const char*> labels[] = {{99'999, "99999"},  {100'000, "100K"},   {150'000, "150K+"},
+                                                {1'000'000, "1M"}, {2'500'000, "2M+"}, {1'000'000'000, "1B"}};
+  for (const auto& [amount, label] : labels) EXPECT_EQ(AnimateText::Abbreviate(amount), label);
+}
+
+TEST_F(OpeCoinsTest, TheCounterCountsUpToARewardThatArrivesLater) {
+  const Handle<Text> count = Instantiate("Pieces/CreditCanvas")->Find<Text>("Count");
+  BrisvaneApi::creditWithAnimation = [](int) {};
+  OpeReg::GameApi->AddCoinsWithAnim(200);
+  CurrencyManager::AddDiamond(200);
+  Wait(0.7);
+  EXPECT_THAT(std::stoi(count->GetText()) - startCoins, testing::AllOf(testing::Gt(0), testing::Lt(200)));
+  Wait(0.9);
+  EXPECT_EQ(count->GetText(), std::to_string(startCoins + 200));
+  EXPECT_FALSE(CreditCanvas::GetTopCanvas(2));
+}
+
+TEST_F(OpeCoinsTest, EveryFlightCreditsOnceAndThenCallsBack) {
+  int callbacks = 0;
+  CreditsOptions options;
+  options.callback = [&] { ++callbacks; };
+  Instantiate("Pieces/CreditCanvas");
+  AddCreditsAction::AddCredits(1, true, options);
+  AddCreditsAction::AddCredits(20, Vec2(1, 1), -1, 0.5f, options);
+  AddCreditsAction::AddCredits(300, Vec2(3, 8), Vec2(0), options);
+  AddCreditsAction::AddCredits(Vec2(0), Vec2(-2, 0), Vec2(2, 0), false, options);
+  Wait(1);
+  EXPECT_EQ(Gained(), 0);
+  Wait(1.3);
+  EXPECT_EQ(Gained(), 321);
+  Wait(3);
+  EXPECT_EQ(Gained(), 321);
+  EXPECT_EQ(callbacks, 4);
+  EXPECT_THAT(Stage::Root().AllBelow<AddCreditsAction>(), testing::IsEmpty());
+}
+
+TEST_F(OpeCoinsTest, AFlightCutShortStillCreditsAndCallsBackOnlyByForce) {
+  int callbacks = 0;
+  for (const bool force : {false, true}) {
+    AddCreditsAction::AddCredits(50, Vec2(0), Vec2(1), {nullptr, [&] { ++callbacks; }, force})->GetNode().Destroy();
+  }
+  Wait(4);
+  EXPECT_EQ(Gained(), 100);
+  EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(OpeCoinsTest, ThePigGrowsWithItsSavingsUpToTheBrim) {
+  struct Step {
+    int deposit, savings;
+    const char *picture, *broken;
+    bool canBuy;
+  };
+  for (const Step step : {Step{0, 500, "pg11", "pg222", false}, {999, 1499, "pg22", "pg222", false},
+                          {1, 1500, "pg33", "pg333", true}, {1490, 2990, "pg44", "pg444", true},
+                          {30, 3000, "pg44", "pg444", true}}) {
+    Banks::AddBankCoins(step.deposit);
+    EXPECT_EQ(Banks::GetBankCoins(), step.savings);
+    EXPECT_EQ(Banks::IsBankCanBuy(), step.canBuy);
+    EXPECT_THAT(Banks::GetPigBankImageSprite(), testing::EndsWith(step.picture));
+    EXPECT_THAT(Banks::GetPigBankSuccessImageSprite(), testing::EndsWith(step.broken));
+    for (const auto& path : {Banks::GetPigBankEntrySpritePath(), Banks::GetPigBankImageSprite(), Banks::GetPigBankSuccessImageSprite()}) {
+      EXPECT_TRUE(Picture::TryLoad(path)) << path;
+    }
+  }
+  Banks::PayOut(Bank::Piggy, false);
+  EXPECT_EQ(Gained(), 0) << "It was never bought";
+}
+
+}  // namespace
+}  // namespace brisvane

@@ -1,0 +1,96 @@
+#include "commerce/rules/app_interstial_ad.h"
+#include "engine/storage/files.h"
+#include "engine/video/video_player.h"
+#include "frame/audio/audio_manager.h"
+#include "frame/scenes/scene_navigator.h"
+#include "liveops/rules/download_manager.h"
+#include "liveops/rules/transfer_flow_ad_manager.h"
+#include "story/rules/currency_manager.h"
+#include "story/rules/game_options.h"
+#include "support/play_test.h"
+
+namespace brisvane {
+namespace {
+
+using Promotions = TransferFlowAdManager;
+
+class PromotionsPlay : public PlayTest {
+ protected:
+  static constexpr int kFirstLevel = 11;
+
+  void ShowInterstitial() {
+    AppInterstialAd::LoadAd();
+    Wait(0.2);
+    Promotions::ShowTrfInterstialAd(Promotions::GetLoadedInterstialAd());
+    WaitToSee("CountDown");
+  }
+
+  static VideoPlayer& Video() { return *Stage::Root().AllBelow<VideoPlayer>().at(0); }
+  static bool IsMusicMuted() { return AudioManager::Instance->BackgroundMusic().IsMute(); }
+};
+
+TEST_F(PromotionsPlay, AnOfferIsInstalledAndPaysOnce) {
+  LaunchAtLevel(kFirstLevel);
+  const int coins = CurrencyManager::DiamondCount();
+  const size_t offers = Promotions::GetTrfRewardedAdContent().size();
+  Tap("TrfAdEntry");
+  Tap("InstallButton");
+  WaitToSee("RewardButton");
+  EXPECT_THAT(Sight().Find("TransFlowAdItem/Picture")->image, testing::HasSubstr("media/"));
+  Shot("promotion_list");
+
+  LaunchAtLevel(kFirstLevel);
+  Tap("TrfAdEntry");
+  Tap("RewardButton");
+  Tap("TransFlowAdListDialog/CloseButton");
+  WaitForNoDialog();
+  EXPECT_EQ(CurrencyManager::DiamondCount(), coins + 200);
+
+  Tap("TrfAdEntry");
+  WaitToSee("InstallButton");
+  EXPECT_FALSE(Sees("RewardButton"));
+  EXPECT_EQ(Promotions::GetTrfRewardedAdContent().size(), offers - 1);
+}
+
+TEST_F(PromotionsPlay, TheVideoPlaysInSilenceAndHoldsTheBackKeyWhileItCountsDown) {
+  LaunchAtLevel(kFirstLevel);
+  std::set<std::string> styles;
+  while (styles.size() < 2) {
+    ShowInterstitial();
+    Wait(1);
+    Back();
+    EXPECT_TRUE(IsMusicMuted());
+    EXPECT_GT(Video().Time(), 0.5);
+    game->SetPaused(true);
+    EXPECT_FALSE(Video().IsPlaying());
+    game->SetPaused(false);
+    EXPECT_TRUE(Video().IsPlaying());
+    const std::string style = Video().GetNode().Parent()->Parent()->Name();
+    Shot(style);
+    styles.insert(style);
+
+    Wait(3.5);
+    EXPECT_FALSE(Sees("CloseButton"));
+    WaitToSee("CloseButton");
+    styles.size() == 1 ? Back() : Tap("CloseButton");
+    WaitForNoDialog();
+    Wait(0.5);
+    EXPECT_FALSE(IsMusicMuted());
+  }
+}
+
+TEST_F(PromotionsPlay, HoweverTheVideoGoesTheMusicFollowsThePlayersOption) {
+  LaunchAtLevel(kFirstLevel);
+  for (const AdContent& offer : Promotions::GetAdContents()) Files::Save(DownloadManager::GetLocalFile(offer.video), "no film");
+  for (const bool isMusicOn : {true, false}) {
+    GameOptions::Instance().SetIsBgMusicOn(isMusicOn);
+    ShowInterstitial();
+    EXPECT_FALSE(Video().IsLoaded());
+    SceneNavigator::GoHome("test");
+    WaitForScene("Home");
+    EXPECT_EQ(IsMusicMuted(), !isMusicOn);
+  }
+}
+
+}  // namespace
+}  // namespace brisvane

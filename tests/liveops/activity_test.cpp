@@ -38,7 +38,8 @@ TEST_F(ActivityTest, TriggersGoRoundTheActivitiesAndNeverBack) {
 }
 
 TEST_F(ActivityTest, ARunningActivityKeepsItsSlotAndALaterRunStartsClean) {
-  Configure(R"({"battle": {"trigger_level_tails": [5], "activities": [3], "during_time": 90061, "popup": 1}})");
+  Configure(
+      R"({"battle": {"trigger_level_tails": [5], "activities": [3], "during_time": 90061, "popup": 1}})");
   EXPECT_TRUE(ActivityHelper::ShouldPopupDialog(Battle, 5));
   ActivityHelper::SetDonePopupDialog(Battle);
   const ActivityRef battle = ActivityHelper::GetActivityByType(Battle);
@@ -56,7 +57,8 @@ TEST_F(ActivityTest, ARunningActivityKeepsItsSlotAndALaterRunStartsClean) {
 }
 
 TEST_F(ActivityTest, ADiscountShowsWhereConfiguredUntilItIsBought) {
-  Configure(R"({"discount3": {"trigger_levels": [4], "activities": [2], "during_time": 60, "entry_pos": [2], "popup": 1}})");
+  Configure(
+      R"({"discount3": {"trigger_levels": [4], "activities": [2], "during_time": 60, "entry_pos": [2], "popup": 1}})");
   EXPECT_EQ(Trigger(Discount3, 4, true), 0);
   EXPECT_FALSE(ActivityHelper::ShouldShowEntry(Discount3, 4, EntryPosition::HomePage));
   RestartToolkit();

@@ -17,7 +17,7 @@ class OpeCoinsTest : public LiveOpsTest {
 };
 
 TEST_F(OpeCoinsTest, LargeAmountsAreAbbreviated) {
-  const std::pair<int, const char*> labels[] = {{99'999, "99999"},  {100'000, "100K"},   {150'000, "150K+"},
+  const std::pair<int, const char*> labels[] = {{99'999, "99999"}, {100'000, "100K"},  {150'000, "150K+"},
                                                 {1'000'000, "1M"}, {2'500'000, "2M+"}, {1'000'000'000, "1B"}};
   for (const auto& [amount, label] : labels) EXPECT_EQ(AnimateText::Abbreviate(amount), label);
 }
@@ -56,7 +56,9 @@ TEST_F(OpeCoinsTest, EveryFlightCreditsOnceAndThenCallsBack) {
 TEST_F(OpeCoinsTest, AFlightCutShortStillCreditsAndCallsBackOnlyByForce) {
   int callbacks = 0;
   for (const bool force : {false, true}) {
-    AddCreditsAction::AddCredits(50, Vec2(0), Vec2(1), {nullptr, [&] { ++callbacks; }, force})->GetNode().Destroy();
+    AddCreditsAction::AddCredits(50, Vec2(0), Vec2(1), {nullptr, [&] { ++callbacks; }, force})
+        ->GetNode()
+        .Destroy();
   }
   Wait(4);
   EXPECT_EQ(Gained(), 100);
@@ -69,15 +71,18 @@ TEST_F(OpeCoinsTest, ThePigGrowsWithItsSavingsUpToTheBrim) {
     const char *picture, *broken;
     bool canBuy;
   };
-  for (const Step step : {Step{0, 500, "pg11", "pg222", false}, {999, 1499, "pg22", "pg222", false},
-                          {1, 1500, "pg33", "pg333", true}, {1490, 2990, "pg44", "pg444", true},
+  for (const Step step : {Step{0, 500, "pg11", "pg222", false},
+                          {999, 1499, "pg22", "pg222", false},
+                          {1, 1500, "pg33", "pg333", true},
+                          {1490, 2990, "pg44", "pg444", true},
                           {30, 3000, "pg44", "pg444", true}}) {
     Banks::AddBankCoins(step.deposit);
     EXPECT_EQ(Banks::GetBankCoins(), step.savings);
     EXPECT_EQ(Banks::IsBankCanBuy(), step.canBuy);
     EXPECT_THAT(Banks::GetPigBankImageSprite(), testing::EndsWith(step.picture));
     EXPECT_THAT(Banks::GetPigBankSuccessImageSprite(), testing::EndsWith(step.broken));
-    for (const auto& path : {Banks::GetPigBankEntrySpritePath(), Banks::GetPigBankImageSprite(), Banks::GetPigBankSuccessImageSprite()}) {
+    for (const auto& path : {Banks::GetPigBankEntrySpritePath(), Banks::GetPigBankImageSprite(),
+                             Banks::GetPigBankSuccessImageSprite()}) {
       EXPECT_TRUE(Picture::TryLoad(path)) << path;
     }
   }

@@ -63,7 +63,8 @@ TEST_F(DriftBottleTest, TheLastMessagesIdIsSentOnceThereIsOne) {
   for (const char* query : {"?userId=u1", "?userId=u1&id=7"}) {
     ApiReceiveDriftBottle(Stage::Root()).Request(user);
     Frames(2);
-    EXPECT_THAT(server.TakeRequests().at(0).target, testing::EndsWith(std::string("level/getMessage") + query));
+    EXPECT_THAT(server.TakeRequests().at(0).target,
+                testing::EndsWith(std::string("level/getMessage") + query));
     Bottles::SaveLastMessageId(Note(7));
   }
 }

@@ -78,7 +78,9 @@ TEST_F(OpeToolkitTest, AGuestIsStoredOnlyFromAnAnswerWithAnId) {
   const Handle<Button> button = Build(R"({"Button": {}})")->Get<Button>();
   std::string outcomes;
   const auto logIn = [&] {
-    AutoGuestLogin(button, button, [&] { outcomes += "in "; }, [&] { outcomes += "error "; }).Login();
+    AutoGuestLogin(
+        button, button, [&] { outcomes += "in "; }, [&] { outcomes += "error "; })
+        .Login();
     EXPECT_EQ(button->IsInteractable(), LoginHelper::IsLoggedIn());
     Frames(2);
     EXPECT_TRUE(button->IsInteractable());

@@ -73,18 +73,22 @@ TEST_F(WebMediaTest, NoFileButACachedOneIsRead) {
 
 TEST_F(WebMediaTest, NoAddressSteersACachedFileOutOfTheDataFolder) {
   std::set<std::string> files;
-  for (const std::string& address : {std::string("http://a/????x~~~.mp4"), std::string("http://a/b.x/../../up"),
-                                     std::string("http://a/b.\\..\\c"), "http://a/b." + std::string(400, 'x'),
-                                     "http://a/" + std::string(900, '?') + ".png?size=2"}) {
+  for (const std::string& address :
+       {std::string("http://a/????x~~~.mp4"), std::string("http://a/b.x/../../up"),
+        std::string("http://a/b.\\..\\c"), "http://a/b." + std::string(400, 'x'),
+        "http://a/" + std::string(900, '?') + ".png?size=2"}) {
     const fs::path file = DownloadManager::GetLocalFile(address);
     EXPECT_EQ(file.parent_path(), DataFolder::Path());
-    EXPECT_THAT(file.filename().string(), testing::MatchesRegex(R"(nwvdad_[A-Za-z0-9+=_]{1,200}(\.[a-z0-9]{1,8})?)"));
+    EXPECT_THAT(file.filename().string(),
+                testing::MatchesRegex(R"(nwvdad_[A-Za-z0-9+=_]{1,200}(\.[a-z0-9]{1,8})?)"));
     EXPECT_TRUE(files.insert(file).second);
   }
 }
 
 TEST_F(WebMediaTest, MediaDownloadsShareATransferAndKeepQuietAboutFailure) {
-  const auto fetch = [&] { DownloadManager::DownloadFile(url, [&](bool isFresh) { reports.push_back(isFresh); }); };
+  const auto fetch = [&] {
+    DownloadManager::DownloadFile(url, [&](bool isFresh) { reports.push_back(isFresh); });
+  };
   server.Answer("", 500);
   fetch();
   Frames(2);

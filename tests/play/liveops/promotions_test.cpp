@@ -81,7 +81,8 @@ TEST_F(PromotionsPlay, TheVideoPlaysInSilenceAndHoldsTheBackKeyWhileItCountsDown
 
 TEST_F(PromotionsPlay, HoweverTheVideoGoesTheMusicFollowsThePlayersOption) {
   LaunchAtLevel(kFirstLevel);
-  for (const AdContent& offer : Promotions::GetAdContents()) Files::Save(DownloadManager::GetLocalFile(offer.video), "no film");
+  for (const AdContent& offer : Promotions::GetAdContents())
+    Files::Save(DownloadManager::GetLocalFile(offer.video), "no film");
   for (const bool isMusicOn : {true, false}) {
     GameOptions::Instance().SetIsBgMusicOn(isMusicOn);
     ShowInterstitial();

@@ -43,4 +43,23 @@ struct SimpleGuideDialogContext : DialogContext {
   Handle<IGuideObject> Target;
 };
 
+struct CaptainSayingItem {
+  std::string Message;
+  bool IsSecondSpeaker = false;
+};
+
+struct CaptainSayingDialogContext : DialogContext {
+  CaptainSayingDialogContext(std::vector<CaptainSayingItem> items, Action callback, Breadcrumb from = nullptr)
+      : DialogContext(std::move(from)), Items(std::move(items)), Callback(std::move(callback)) {}
+
+  // At least one.
+  std::vector<CaptainSayingItem> Items;
+  // Runs once when the talk ends, unless the scene changes first.
+  Action Callback;
+};
+
+struct ColorGuideDialogContext : DialogContext {
+  float positionY = 0;
+};
+
 }  // namespace brisvane

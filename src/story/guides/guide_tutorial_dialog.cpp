@@ -1,0 +1,62 @@
+#include "frame/dialogs/dialog_base.h"
+#include "story/guides/guide_dialog_contexts.h"
+#include "story/guides/pointers.h"
+
+namespace brisvane {
+namespace {
+
+constexpr float kSpotlightStart = 5;
+constexpr float kSpotlightTime = 0.6f;
+// In world units. A target lower than this has no room for the tip beneath it.
+constexpr float kLowestTargetWithTipBelow = -3.5f;
+constexpr float kTipBelow = -3.9f;
+constexpr float kTipAbove = 2.9f;
+
+// Dims all but a spotlight on a tutorial's target, and points at it.
+class GuideTutorialDialog final : public DialogBaseOf<GuideTutorialDialogContext> {
+ public:
+  DialogType GetDialogType() const override { return DialogType::GuideTutorialDialog; }
+  bool ShouldCloseOnEscape() const override { return false; }
+
+  void Initialize(const DialogContextRef& context) override {
+    DialogBaseOf::Initialize(context);
+    ShowTip();
+    if (Context().Object) Context().Object->OnAttach(*this, "UIGuide", 0);
+    OnClick("ClickButton", &GuideTutorialDialog::CloseImmediate)->SetActive(!Context().isMustClick);
+    Find("Pointer")->SetActive(Context().isMustClick);
+  }
+
+ private:
+  void ShowTip() {
+    const float targetY = Context().MaskPosition.y;
+    const Handle<Node> tip = Find("Tip");
+    tip->SetActive(!Context().Tip.empty());
+    tip->SetWorldPosition({0, targetY + (targetY < kLowestTargetWithTipBelow ? kTipAbove : kTipBelow)});
+    tip->Find<Text>("Message")->SetText(Context().Tip);
+  }
+
+  void DoOpenAction() override {
+    PlayMaskAnim();
+    const Vec2 start = Context().HandPosition.value_or(Context().MaskPosition);
+    HandAnim& pointer = *Find<HandAnim>("Pointer");
+    Context().Target ? pointer.PlayHandSlideAnim(start, *Context().Target) : pointer.PlayHandClickAnim(start);
+  }
+
+  void PlayMaskAnim() {
+    const Handle<Node> mask = Find("Spotlight");
+    mask->SetWorldPosition(Context().MaskPosition);
+    mask->SetScale(kSpotlightStart * Context().MaskScaleValue);
+    tweener = ScaleTo(mask, Context().MaskScaleValue, kSpotlightTime).Play(this);
+  }
+
+  void WillClose() override {
+    if (dialogContext && Context().Object) Context().Object->OnDetach();
+  }
+
+  void DoCloseAction() override { DidClose(); }
+};
+
+REGISTER_COMPONENT(GuideTutorialDialog);
+
+}  // namespace
+}  // namespace brisvane

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "frame/prelude.h"
+
+namespace brisvane {
+
+// The bouncing arrow that invites the next tap.
+class ArrowTip final : public Component {
+ public:
+  void PlayAnim();
+  void StopAnim();
+
+ private:
+  Tween tweener;
+};
+
+// A hand and the ring round its fingertip: Guide/Hand. Positions are the fingertip's, in world units.
+class HandAnim final : public Component {
+ public:
+  // Also stops it.
+  void SetActive(bool value);
+  void PlayHandClickAnim(Vec2 clickPosition);
+  void PlayHandMoveAnim(Vec2 clickPosition, Vec2 target);
+  // Without a ring or fades.
+  void PlayHandSlideAnim(Vec2 clickPosition, Vec2 target);
+
+ private:
+  void Created() override;
+  void PlaceAt(Vec2 clickPosition);
+  Tween Ripple() const;
+
+  Handle<Node> hand;
+  Handle<Node> halo;
+  Tween tweener;
+};
+
+// A hand that taps where it stands.
+class GuideHand final : public Component {
+ public:
+  void ShowGuide();
+  void StartLoop();
+  void StopGuide();
+  void Dispose() { tweener.Kill(); }
+
+ private:
+  Tween tweener;
+};
+
+}  // namespace brisvane

@@ -53,8 +53,18 @@ void GameView::Initialize(bool synopsis, Breadcrumb tracking) {
   isSynopsis = synopsis;
   messageTracking = std::move(tracking);
   SetUp();
+  operationGuide = Find<WordOperationGuide>("");
+  operationAnswerGuide = Find<WordOperationAnswerGuide>("");
+  Reg::EventDispatcher.AddEventListener(AppEventType::DialogOpened, HANDLER(OnDialogOpened));
+  Reg::EventDispatcher.AddEventListener(AppEventType::DialogCleared, HANDLER(OnDialogCleared));
   Reg::EventDispatcher.AddEventListener(AppEventType::NextLevelClick, HANDLER(EnterLevel));
   EnterLevel();
+}
+
+void GameView::Dispose() {
+  operationGuide->Dispose();
+  operationAnswerGuide->Dispose();
+  BoardView::Dispose();
 }
 
 void GameView::EnterLevel() {
@@ -69,6 +79,9 @@ void GameView::EnterLevel() {
   if (IsStale(*state, level)) state = LevelProgressInfo::GenerateInfo(currentLevelOrder);
   ShowLevel(level, state, !isSynopsis);
   if (TestStrategy::IsGamePlay(TestingMode::C)) SetTips(level);
+  operationGuide->IsActive = UserStrategy::ShouldShowHintBtn(currentLevelOrder);
+  operationAnswerGuide->Reset();
+  operationAnswerGuide->SetData(level);
   Reg::EventDispatcher.DispatchEvent(AppEventType::EnterLevel, currentLevelOrder);
 
   PlayEntry();
@@ -159,6 +172,7 @@ Judgement GameView::CheckUserAnswer(const std::string& guess) {
 void GameView::OnJudged(const UserAnswerState& answerState) {
   if (answerState.wordState == WordState::WRONG_ANSWER) CollectExtraWord(answerState.Word);
   if (answerState.wordState != WordState::CORRECT_ANSWER) CheckShowLucky();
+  if (answerState.wordState == WordState::CORRECT_ANSWER) operationGuide->IsActive = false;
   RecordOutcome(answerState.wordState);
 }
 
@@ -191,6 +205,7 @@ void GameView::OnCorrectAnswerFlash() { SoundHelper::Win(); }
 void GameView::OnGameWin() {
   OnGameOverAnaly();
   GameData::Win(currentLevelOrder);
+  operationAnswerGuide->Dispose();
   if (isSynopsis) return SlideOut(!GameData::IsEscaped(), PostWin);
   hud->StartAnimation(false);
   PostWin();

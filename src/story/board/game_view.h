@@ -3,6 +3,7 @@
 #include "frame/base/message_tracking.h"
 #include "frame/prelude.h"
 #include "story/board/board_view.h"
+#include "story/guides/idle_guides.h"
 
 namespace brisvane {
 
@@ -15,6 +16,7 @@ class GameView final : public BoardView {
 
   // With `synopsis` the board slides in and out; without, its tiles grow in place.
   void Initialize(bool synopsis, Breadcrumb tracking);
+  void Dispose() override;
 
   // False on a level whose win plays a drama in the cell. Set before EnterLevel is posted.
   bool IsPlainView() const { return isPlainView; }
@@ -27,6 +29,8 @@ class GameView final : public BoardView {
   void PromptSideStoryIfDue();
   void OnAllReady();
   void LoadAd() const;
+  void OnDialogOpened() { operationGuide->IsPaused = true; }
+  void OnDialogCleared() { operationGuide->IsPaused = false; }
   void SaveProgress() const override;
 
   void OnTileTyped(LetterInfo& tile) override { tile.state = ColorState::None; }
@@ -46,6 +50,8 @@ class GameView final : public BoardView {
   void ReportBomb(HelpPayment payment) override;
   void OnFreeHintClicked() override;
 
+  Handle<WordOperationGuide> operationGuide;
+  Handle<WordOperationAnswerGuide> operationAnswerGuide;
   Breadcrumb messageTracking;
   bool isSynopsis = true;
   bool isFirstEnter = true;

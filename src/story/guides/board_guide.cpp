@@ -21,7 +21,8 @@ void BoardGuide::Highlight(NodeRef target, std::string tip) {
 }
 
 void BoardGuide::Say(std::vector<CaptainSayingItem> items) {
-  DialogManager::ShowDialog(DialogType::CaptainSayingDialog, CaptainSayingDialogContext(std::move(items), Guard([this] { MoveNext(); })));
+  DialogManager::ShowDialog(DialogType::CaptainSayingDialog,
+                            CaptainSayingDialogContext(std::move(items), Guard([this] { MoveNext(); })));
 }
 
 void BoardGuide::BlockFor(float seconds, Action then) {

@@ -87,7 +87,10 @@ class CaptainSayingDialog final : public DialogBaseOf<CaptainSayingDialogContext
       close();
       RunOnce(callback);
     };
-    tweener.Append(FadeColorTo(playerImage, 0, kFadeOutTime)).Join(MoveXTo(playerImage, originPositionX, kSlideOutTime)).OnComplete(finish).Play(this);
+    tweener.Append(FadeColorTo(playerImage, 0, kFadeOutTime))
+        .Join(MoveXTo(playerImage, originPositionX, kSlideOutTime))
+        .OnComplete(finish)
+        .Play(this);
   }
 
   void WillClose() override { arrowTip->StopAnim(); }

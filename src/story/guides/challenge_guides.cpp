@@ -23,7 +23,8 @@ class ChallengeNumberGuide final : public BoardGuide {
   void DoAction() override {
     BoardGuide::DoAction();
     if (StepId() == kWelcome) {
-      Say({{"Welcome to daily challenge mode.", true}, {"You can input 3+ letters in this mode. Let's try it"}});
+      Say({{"Welcome to daily challenge mode.", true},
+           {"You can input 3+ letters in this mode. Let's try it"}});
     } else if (StepId() == kHandOver) {
       Reg::EventDispatcher.DispatchEvent(AppEventType::TriggerChallengeHand);
       MoveNext();
@@ -33,7 +34,15 @@ class ChallengeNumberGuide final : public BoardGuide {
 
 // Two guesses, CAT and GEM, and what their colours mean.
 class ChallengeLetterGuide1 final : public BoardGuide {
-  enum Step { kNotStarted, kFirstWord, kFirstSubmit = 4, kFirstRemark, kSecondWord, kSecondSubmit = 9, kSecondRemark };
+  enum Step {
+    kNotStarted,
+    kFirstWord,
+    kFirstSubmit = 4,
+    kFirstRemark,
+    kSecondWord,
+    kSecondSubmit = 9,
+    kSecondRemark
+  };
   static constexpr float kPause = 0.8f;
   static constexpr float kSubmitPause = 0.1f;
   static constexpr float kSubmitSpotlight = 4;
@@ -64,10 +73,14 @@ class ChallengeLetterGuide1 final : public BoardGuide {
       case kFirstSubmit: return BlockFor(kSubmitPause, [this] { PointAtSubmit(); });
       case kSecondSubmit: return PointAtSubmit();
       case kFirstRemark:
-        return Say({{"Great! Letters in mystery words <color=#FFE31F>A T</color>", true}, {"Letters NOT in mystery word, blow-up!"}});
+        return Say({{"Great! Letters in mystery words <color=#FFE31F>A T</color>", true},
+                    {"Letters NOT in mystery word, blow-up!"}});
       case kSecondRemark:
-        return Say({{"Great, you found all letters in mystery word <color=#3DEFFF>ATEM</color>", true}, {"Resort them to make mystery words"}});
-      default: return StepId() < kSecondWord ? Spell("CAT", StepId() - kFirstWord) : Spell("GEM", StepId() - kSecondWord);
+        return Say({{"Great, you found all letters in mystery word <color=#3DEFFF>ATEM</color>", true},
+                    {"Resort them to make mystery words"}});
+      default:
+        return StepId() < kSecondWord ? Spell("CAT", StepId() - kFirstWord)
+                                      : Spell("GEM", StepId() - kSecondWord);
     }
   }
 

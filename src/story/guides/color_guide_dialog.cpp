@@ -10,7 +10,8 @@ struct ColorTip {
   const char* node;
   const char* doneEvent;
 };
-constexpr ColorTip kTips[] = {{"ClueTip", "done_clue_tip"}, {"YellowTip", "done_yellow_tip"}, {"GreenTip", "done_green_tip"}};
+constexpr ColorTip kTips[] = {
+    {"ClueTip", "done_clue_tip"}, {"YellowTip", "done_yellow_tip"}, {"GreenTip", "done_green_tip"}};
 
 constexpr float kEnterFrom = -800;
 constexpr float kEnterTime = 0.3f;
@@ -26,7 +27,8 @@ class ColorGuideDialog final : public StoryIpadAdaptedOpeDialogBaseOf<ColorGuide
   void Initialize(const DialogContextRef& context) override {
     DialogBaseOf::Initialize(context);
     panel->SetY(Context().positionY);
-    for (const ColorTip& tip : kTips) OnClick(fmt::format("{}/ContinueButton", tip.node), &ColorGuideDialog::OnContinueClicked);
+    for (const ColorTip& tip : kTips)
+      OnClick(fmt::format("{}/ContinueButton", tip.node), &ColorGuideDialog::OnContinueClicked);
   }
 
   void DoOpenAction() override {
@@ -51,7 +53,12 @@ class ColorGuideDialog final : public StoryIpadAdaptedOpeDialogBaseOf<ColorGuide
       Reg::EventDispatcher.DispatchEvent(AppEventType::MoveNextGuide, 1);
       return;
     }
-    tweener = Sequence().Append(FadeTo(tip, 0, kFadeTime)).Join(MoveXTo(tip, kLeaveTo, kLeaveTime)).Call([tip] { tip->SetActive(false); }).Append(Enter()).Play(this);
+    tweener = Sequence()
+                  .Append(FadeTo(tip, 0, kFadeTime))
+                  .Join(MoveXTo(tip, kLeaveTo, kLeaveTime))
+                  .Call([tip] { tip->SetActive(false); })
+                  .Append(Enter())
+                  .Play(this);
   }
 
   void DoCloseAction() override {

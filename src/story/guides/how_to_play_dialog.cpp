@@ -29,14 +29,17 @@ class HowToPlayPageTurning final : public Component, public PointerListener {
 
   void PointerUp(const Pointer& pointer) override {
     const float swipe = (pointer.position.x - pointer.pressPosition.x) * kUnitsPerWorldUnit;
-    MoveToNext(std::abs(swipe) <= kShortestSwipe ? MoveDirection::None : swipe > 0 ? MoveDirection::Right : MoveDirection::Left);
+    MoveToNext(std::abs(swipe) <= kShortestSwipe ? MoveDirection::None
+               : swipe > 0                       ? MoveDirection::Right
+                                                 : MoveDirection::Left);
   }
 
   void MoveToNext(MoveDirection direction) {
     const int step = (direction == MoveDirection::Left) - (direction == MoveDirection::Right);
     CurIndex = std::clamp(CurIndex + step, 1, static_cast<int>(lightDots.size()));
     turn.Kill();
-    turn = LocalMoveXTo(Find("Strip"), (static_cast<float>(CurIndex) - 0.5f) * -kPageWidth, kTurnTime).Play(this);
+    turn = LocalMoveXTo(Find("Strip"), (static_cast<float>(CurIndex) - 0.5f) * -kPageWidth, kTurnTime)
+               .Play(this);
     LightDot();
     Reg::EventDispatcher.DispatchEvent(AppEventType::WhichHowToPlayAnimToPlay, CurIndex - 1);
   }
@@ -56,9 +59,11 @@ class HowToPlayDialog final : public StoryIpadAdaptedOpeDialogBase {
 
   void Initialize(const DialogContextRef& context) override {
     DialogBase::Initialize(context);
-    Reg::EventDispatcher.AddEventListener(AppEventType::WhichHowToPlayAnimToPlay, HANDLER(WhichHowToPlayAnimToPlay));
+    Reg::EventDispatcher.AddEventListener(AppEventType::WhichHowToPlayAnimToPlay,
+                                          HANDLER(WhichHowToPlayAnimToPlay));
     OnClick("CloseButton", &HowToPlayDialog::Close);
-    Find<Animator>("Strip")->On("Explode", this, [this](int) { Find<BombExplosion>("Explosion")->PlayExplosionParticle(); });
+    Find<Animator>("Strip")->On("Explode", this,
+                                [this](int) { Find<BombExplosion>("Explosion")->PlayExplosionParticle(); });
   }
 
   void DoOpenAction() override {
@@ -70,7 +75,9 @@ class HowToPlayDialog final : public StoryIpadAdaptedOpeDialogBase {
     if (std::exchange(index, event.Data) != event.Data) PlayPage();
   }
 
-  void PlayPage() { Find<Animator>("Strip")->Play(kPageClips[std::clamp<int>(index, 0, std::ssize(kPageClips) - 1)]); }
+  void PlayPage() {
+    Find<Animator>("Strip")->Play(kPageClips[std::clamp<int>(index, 0, std::ssize(kPageClips) - 1)]);
+  }
 
   int index = 0;
 };

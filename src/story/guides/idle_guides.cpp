@@ -58,7 +58,8 @@ void WordOperationAnswerGuide::SetData(const LevelVO& levelVo) {
   currentLevelVo = &levelVo;
   currentLevel = GameData::CurrentLevel;
   const auto& entries = Content::CachedTree("Levels/ExtraWordGuide")["ExtraWordGuides"].Items();
-  const auto entry = std::ranges::find(entries, currentLevel, [](const Json& guide) { return guide["Level"].AsInt(); });
+  const auto entry =
+      std::ranges::find(entries, currentLevel, [](const Json& guide) { return guide["Level"].AsInt(); });
   extraWords = entry == entries.end() ? std::vector<std::string>() : (*entry)["ExtraWords"].AsStrings();
 }
 
@@ -86,7 +87,8 @@ LetterBoxes WordOperationAnswerGuide::GetGuideBox() {
     extraWords.erase(extraWords.begin());
     LetterBoxes spelling;
     for (const char letter : word) {
-      std::ranges::copy_if(boxes, std::back_inserter(spelling), [letter](const auto& box) { return box->GetLetterInfo()->Letter == letter; });
+      std::ranges::copy_if(boxes, std::back_inserter(spelling),
+                           [letter](const auto& box) { return box->GetLetterInfo()->Letter == letter; });
     }
     if (spelling.size() == word.size() && boxes.size() != currentLevelVo->Answer.size()) return spelling;
   }

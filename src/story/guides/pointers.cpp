@@ -33,7 +33,11 @@ constexpr float kSmallRestTime = 0.5f;
 void ArrowTip::PlayAnim() {
   if (tweener.IsPlaying()) return;
   const Handle<Node> arrowImage = Find("Arrow");
-  tweener = Sequence().Append(MoveYTo(arrowImage, kArrowHigh, kArrowTime)).Append(MoveYTo(arrowImage, kArrowLow, kArrowTime)).Loops(kForever).Play(this);
+  tweener = Sequence()
+                .Append(MoveYTo(arrowImage, kArrowHigh, kArrowTime))
+                .Append(MoveYTo(arrowImage, kArrowLow, kArrowTime))
+                .Loops(kForever)
+                .Play(this);
 }
 
 void ArrowTip::StopAnim() {
@@ -63,11 +67,18 @@ void HandAnim::PlaceAt(Vec2 clickPosition) {
   halo->SetAlpha(1);
 }
 
-Tween HandAnim::Ripple() const { return Sequence().Append(ScaleTo(halo, 1, kBeatTime)).Join(FadeTo(halo, 0, kBeatTime)); }
+Tween HandAnim::Ripple() const {
+  return Sequence().Append(ScaleTo(halo, 1, kBeatTime)).Join(FadeTo(halo, 0, kBeatTime));
+}
 
 void HandAnim::PlayHandClickAnim(Vec2 clickPosition) {
   PlaceAt(clickPosition);
-  tweener = Sequence().Append(ScaleTo(hand, kPressedScale, kBeatTime)).Append(Ripple()).Join(ScaleTo(hand, 1, kBeatTime)).Loops(kForever).Play(this);
+  tweener = Sequence()
+                .Append(ScaleTo(hand, kPressedScale, kBeatTime))
+                .Append(Ripple())
+                .Join(ScaleTo(hand, 1, kBeatTime))
+                .Loops(kForever)
+                .Play(this);
 }
 
 void HandAnim::PlayHandMoveAnim(Vec2 clickPosition, Vec2 target) {

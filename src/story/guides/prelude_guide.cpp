@@ -48,7 +48,9 @@ class PreludeGuide final : public GuideObject {
     buttons->SetIgnoresTaps(true);
     FadeButtons(0);
     _sequence.Kill();
-    _sequence = TypeText(Find<Text>("Prelude/Message"), line.text, line.typingTime).OnComplete([this] { ShowButton(); }).Play(this);
+    _sequence = TypeText(Find<Text>("Prelude/Message"), line.text, line.typingTime)
+                    .OnComplete([this] { ShowButton(); })
+                    .Play(this);
     if (index == std::size(kLines)) continueButton->clicked.Remove(this);
     Find<Image>("Otis/Face")->SetPicture(fmt::format("Art/cast/otis/head_{}", line.face));
     SoundHelper::PlaySound(SoundConstants::BUTTON_TALK);
@@ -71,7 +73,8 @@ class PreludeGuide final : public GuideObject {
   void ChangeButtonState(bool play) {
     Find("PlayButton")->SetActive(play);
     continueButton->SetActive(!play);
-    for (const char* name : {"ChallengeButton", "CrossChallengeButton", "LevelListButton"}) Find(name)->SetActive(false);
+    for (const char* name : {"ChallengeButton", "CrossChallengeButton", "LevelListButton"})
+      Find(name)->SetActive(false);
   }
 
   void FadeButtons(float alpha) {

@@ -56,7 +56,8 @@ class BombGuide final : public BoardGuide {
   }
 
   bool TryTriggerSelf() override {
-    if (GameData::CurrentLevel != kLevel || CPlayerPrefs::GetBool(PrefKeys::IS_BOMB_GUIDE_SHOW)) return BoardGuide::TryTriggerSelf();
+    if (GameData::CurrentLevel != kLevel || CPlayerPrefs::GetBool(PrefKeys::IS_BOMB_GUIDE_SHOW))
+      return BoardGuide::TryTriggerSelf();
     CPlayerPrefs::SetBool(PrefKeys::IS_BOMB_GUIDE_SHOW, true);
     MoveNext();
     return true;
@@ -65,13 +66,16 @@ class BombGuide final : public BoardGuide {
   void DoAction() override {
     BoardGuide::DoAction();
     StopRoutines();
-    if (StepId() == kPointing) Timer::Schedule(kDelay, [this] { PointAtTheBomb(); }, this);
+    if (StepId() == kPointing)
+      Timer::Schedule(
+          kDelay, [this] { PointAtTheBomb(); }, this);
   }
 
   // Nothing but a tap on the button ends the highlight, and the first levels have no button.
   void PointAtTheBomb() {
     const Handle<Node> bombButton = Find("BombButton");
-    if (bombButton->IsActiveInTree()) Highlight(bombButton, "Bomb can help you to remove the unuseful letters.");
+    if (bombButton->IsActiveInTree())
+      Highlight(bombButton, "Bomb can help you to remove the unuseful letters.");
   }
 
   void OnBombClicked() {
@@ -101,7 +105,8 @@ class BlowUpGuide final : public BoardGuide {
     BoardGuide::DoAction();
     if (StepId() != kTalking) return;
     std::vector<CaptainSayingItem> items{{"Great! You find unuseful letter, blow-up!"}};
-    if (TestStrategy::IsGamePlay(TestingMode::B)) items.push_back({"And some letters in mystery word: <color=#3DEFFF>AT</color>"});
+    if (TestStrategy::IsGamePlay(TestingMode::B))
+      items.push_back({"And some letters in mystery word: <color=#3DEFFF>AT</color>"});
     Say(std::move(items));
   }
 };

@@ -3,6 +3,7 @@
 #include "commerce/rules/iap_strategy.h"
 #include "commerce/rules/login_helper.h"
 #include "commerce/rules/test_strategy.h"
+#include "commerce/sync/synchronize_scr.h"
 #include "frame/game_hooks.h"
 #include "story/rules/currency_manager.h"
 #include "story/rules/game_data.h"
@@ -29,6 +30,7 @@ void SetCommerceHooks(GameHooks& hooks) {
     return user ? std::optional(user->Id) : std::nullopt;
   };
   hooks.isFacebookUser = [] { return LoginHelper::IsLoggedIn(AuthType::Facebook); };
+  hooks.uploadProgress = [] { SynchronizeScr::Instance->PostLocalData(); };
   hooks.isInIapGuideShowTime = IapStrategy::IsInIAPGuideShowTime;
   hooks.isIapGuideDue = [](bool isFromHome) {
     return isFromHome ? IapStrategy::ShowShowHomeHillGuide() : IapStrategy::ShouldShowHillGuide();

@@ -7,7 +7,7 @@ namespace brisvane {
 
 void AndroidAPI::Initialize() {
   const std::pair<HostClass*, const char*> handles[] = {
-      {&activityClass, "com.brisvane.mobile.PlayerActivity"},
+      {&activityClass, HostClass::kActivity},
       {&analyticsHelperClass, "com.brisvane.mobile.analytics.AnalyticsHelper"},
       {&firebaseAnalyticsHelperClass, "com.brisvane.mobile.analytics.FirebaseAnalyticsHelper"},
       {&adBridgeClass, HostClass::kAdBridge},

@@ -30,6 +30,7 @@ class HostConnection {
 // A handle to one class of the host. An empty one does nothing and answers with the fallback.
 class HostClass {
  public:
+  static constexpr const char* kActivity = "com.brisvane.mobile.PlayerActivity";
   static constexpr const char* kAdBridge = "com.brisvane.mobile.adbridge.AdBridge";
 
   // Empty when there is no host or it lacks the class.

@@ -57,9 +57,11 @@ void AudioManager::CrossChangeBackgroundMusic(std::string_view path, float sound
   MuteBackgroundMusic(!GameHooks::Get().isMusicOn());
 }
 
-void AudioManager::BackgroundMusicFadeDown(float volume) {
+void AudioManager::BackgroundMusicFadeDown(float volume) { FadeBackgroundMusic(volume, AudioFader::defaultFadeTime); }
+
+void AudioManager::FadeBackgroundMusic(float volume, float seconds) {
   backgroundMusic->soundVolume = volume;
-  backgroundMusic->FadeOnly(AudioFader::defaultFadeTime, Ease::Linear);
+  backgroundMusic->FadeOnly(seconds, Ease::Linear);
 }
 
 void AudioManager::ResumeBackgroundMusic() {

@@ -24,6 +24,7 @@ class AudioManager : public MonoSingleton<AudioManager> {
   void PlayBackgroundMusic(AudioClip clip, float soundValue, bool isFadeIn);
   void CrossChangeBackgroundMusic(std::string_view path, float soundValue, float mainFadeTime,
                                   float auxiliaryFadeTime);
+  void FadeBackgroundMusic(float volume, float seconds);
   void BackgroundMusicFadeDown(float volume);
   void BackgroundMusicFadeUp(float volume) { BackgroundMusicFadeDown(volume); }
   void StopBackgroundMusic() { backgroundMusic->Stop(); }

@@ -15,6 +15,7 @@
 #include "home/rules/object_manager.h"
 #include "liveops/bottles/drift_bottle_collector.h"
 #include "liveops/rules/transfer_flow_ad_manager.h"
+#include "story/escape/object_views.h"
 #include "story/rules/game_data.h"
 #include "story/rules/guide_manager.h"
 #include "story/rules/user_behaviour.h"
@@ -80,7 +81,9 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
     const bool isEscaped = GameData::IsEscaped();
     Find("NormalBg")->SetActive(!isEscaped);
     Find("FinishBg")->SetActive(isEscaped);
-    if (isEscaped) Find<Image>("TopPanelBg")->SetAlpha(0);
+    if (isEscaped) return Find<Image>("TopPanelBg")->SetAlpha(0);
+    ShowEscapeObjects(*Find("NormalBg"), ObjectManager::GetToolId(GameData::MaxPassedLevel + 1));
+    ShowHole(*Find<Image>("NormalBg/Hole"));
   }
 
   void ShowPromotionEntry() {

@@ -10,6 +10,7 @@
 #include "frame/time/timer.h"
 #include "home/level_clear/level_clear_dialog.h"
 #include "home/notices/add_diamonds_dialog.h"
+#include "liveops/rules/transfer_flow_ad_manager.h"
 
 namespace brisvane {
 namespace {
@@ -121,6 +122,9 @@ void LevelClearDialog::TryShowInterstitial() {
   if (isShowAdBtn || !UserStrategy::ShouldShowInterstialAd(currentLevelOrder)) return;
   if (AppInterstialAd::isAdLoadedWhenShow()) {
     Timer::Schedule(kInterstitialDelay, [this] { ShowInterstitial(); }, this);
+  } else if (const auto promotion = TransferFlowAdManager::GetLoadedInterstialAd()) {
+    TransferFlowAdManager::ShowTrfInterstialAd(promotion);
+    CPlayerPrefs::RecordInterstialShowTime();
   } else {
     AppInterstialAd::LoadAd();
   }

@@ -13,6 +13,7 @@
 #include "frame/storage/pref_keys.h"
 #include "frame/time/timer.h"
 #include "home/chapters/level_list_contexts.h"
+#include "liveops/banks/pig_bank.h"
 #include "liveops/rules/operation_event_manager.h"
 #include "story/rules/game_data.h"
 
@@ -92,7 +93,13 @@ void LevelClearDialog::RevealButtons() {
   reveal.Append(ScaleTo(next, 1, isShowAdBtn ? kQuickGrowTime : kGrowTime)).Join(FadeTo(next, 1, kGrowTime)).Play(this);
 }
 
-void LevelClearDialog::ShowPigBank() { PayBank(); }
+void LevelClearDialog::ShowPigBank() {
+  const Handle<PigBank> pigBank = Find<PigBank>("PigBank");
+  pigBank->Show(Find("Today/Number")->WorldPosition(), bankCoins, Guard([this, pigBank] {
+    PayBank();
+    pigBank->UpgradePig();
+  }));
+}
 
 void LevelClearDialog::PayBank() {
   if (showBank && bankCoins > 0) OperationEventManager::AddBankCoins(std::exchange(bankCoins, 0));

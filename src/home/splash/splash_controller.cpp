@@ -1,3 +1,4 @@
+#include "commerce/rules/user_strategy.h"
 #include "frame/base/keep_alive.h"
 #include "frame/dialogs/cache_manager.h"
 #include "frame/host/android_api.h"
@@ -41,7 +42,11 @@ class SplashController final : public SceneBaseController {
     BridgeChecker::Check();
     LoadData();
     CacheManager::PreloadDialogTemplate("ShopDialog");
-    SceneNavigator::GoHome(false, TransitionType::None);
+    if (UserStrategy::IsFirstLaunch()) {
+      SceneNavigator::GoStoryBg(TransitionType::None);
+    } else {
+      SceneNavigator::GoHome(false, TransitionType::None);
+    }
   }
 };
 

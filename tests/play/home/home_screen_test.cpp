@@ -9,11 +9,15 @@ TEST_F(HomeScreenTest, ShowsTheCellUntilTheEscapeAndThenTheSea) {
   LaunchAtLevel(240);
   EXPECT_EQ(TextOf("PlayButton/Label"), "DAY 240");
   EXPECT_TRUE(Sees("NormalBg/Otis/Face"));
-  EXPECT_FALSE(Sees("FinishBg"));
+  EXPECT_TRUE(Sees("Tool8")) << "the hand drill";
+  EXPECT_FALSE(Sees("Tool7"));
+  EXPECT_TRUE(Sees("Rope"));
+  EXPECT_FALSE(Sees("Compass"));
+  EXPECT_FALSE(Sees("FinishBg/Backdrop"));
   Shot("home");
 
   LaunchAtLevel(1101);
-  EXPECT_TRUE(Sees("FinishBg"));
+  EXPECT_TRUE(Sees("FinishBg/Backdrop"));
   EXPECT_FALSE(Sees("NormalBg/Otis/Face"));
   Shot("home_sea");
 }

@@ -57,7 +57,9 @@ void AudioManager::CrossChangeBackgroundMusic(std::string_view path, float sound
   MuteBackgroundMusic(!GameHooks::Get().isMusicOn());
 }
 
-void AudioManager::BackgroundMusicFadeDown(float volume) { FadeBackgroundMusic(volume, AudioFader::defaultFadeTime); }
+void AudioManager::BackgroundMusicFadeDown(float volume) {
+  FadeBackgroundMusic(volume, AudioFader::defaultFadeTime);
+}
 
 void AudioManager::FadeBackgroundMusic(float volume, float seconds) {
   backgroundMusic->soundVolume = volume;

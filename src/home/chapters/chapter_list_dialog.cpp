@@ -28,8 +28,9 @@ class ChapterListItem final : public Component {
     const ChapterInfo& chapter = *GameData::GetChapterByIndex(index);
     const bool isSelected = index == SelectedChapterIndex();
     const bool isLocked = !isSelected && GameData::MaxPassedLevel + 1 < chapter.startLevel;
-    Find<Text>("Caption")->SetText(isLocked ? std::to_string(chapter.id)
-                                            : fmt::format("{}. {}", chapter.id, StringUtil::ToUpper(chapter.name)));
+    Find<Text>("Caption")->SetText(
+        isLocked ? std::to_string(chapter.id)
+                 : fmt::format("{}. {}", chapter.id, StringUtil::ToUpper(chapter.name)));
     ShowChapterPicture(*Find("SceneImage"), index + 1);
     Find("Frame")->SetActive(isSelected);
     SetLocked(isLocked);
@@ -77,7 +78,8 @@ class ChapterListDialog final : public ListDialogBase {
   void OnChapterClicked(int index) {
     SoundHelper::Button();
     Reg::chapterIndex = index;
-    SwitchTo(DialogType::LevelListDialogB, std::make_shared<LevelListDialogBContext>(currentStory, index, "main"));
+    SwitchTo(DialogType::LevelListDialogB,
+             std::make_shared<LevelListDialogBContext>(currentStory, index, "main"));
   }
 
   void OnEscapeClose() override {

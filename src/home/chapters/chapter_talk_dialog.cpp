@@ -38,7 +38,8 @@ class ChapterTalkDialog final : public StoryIpadAdaptedOpeDialogBaseOf<ChapterTa
     chapterInfo = Context().CurrentChapterInfo;
     lastChapterInfo = Context().LastChapterInfo;
     if (GameData::IsEscaped()) Find<Image>("Backdrop")->SetPicture("Art/backdrops/sea_blur");
-    Timer::Schedule(kStartDelay, [this] { Begin(); }, this);
+    Timer::Schedule(
+        kStartDelay, [this] { Begin(); }, this);
   }
 
   void WillClose() override { StopRoutines(); }
@@ -84,7 +85,8 @@ class ChapterTalkDialog final : public StoryIpadAdaptedOpeDialogBaseOf<ChapterTa
                               .Join(FadeTo(Find("Shade"), 1, 0.15f))
                               .Join(ScaleTo(mission, 1, 0.5f).With(Ease::OutBack));
     if (!isNewMission) {
-      opening.Call([stamp] { stamp->SetActive(true); }).Append(ScaleTo(stamp, 1, kStampTime).With(Ease::InQuad));
+      opening.Call([stamp] { stamp->SetActive(true); })
+          .Append(ScaleTo(stamp, 1, kStampTime).With(Ease::InQuad));
     }
     MoveCard(opening);
   }

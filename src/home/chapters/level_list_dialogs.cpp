@@ -93,7 +93,8 @@ class LevelListDialogB final : public LevelGridDialog {
   }
 
   void OnEscapeClose() override {
-    SwitchTo(DialogType::ChapterListDialog, std::make_shared<ChapterListDialogContext>(Story::stickman, false));
+    SwitchTo(DialogType::ChapterListDialog,
+             std::make_shared<ChapterListDialogContext>(Story::stickman, false));
   }
 };
 

@@ -11,8 +11,9 @@ void TransitionUtil::OpenNewMission(int currentLevel, bool isNewMission, const C
                                     const ChapterInfo* oldInfo, Breadcrumb messageTracking) {
   const std::string key = fmt::format("{}_{}", PrefKeys::IS_SHOW_NEW_TASK, currentLevel);
   if (info.NPCSay.empty() || currentLevel == 1 || !CPlayerPrefs::GetBool(key, true)) return;
-  DialogManager::ShowDialog(DialogType::ChapterTalkDialog,
-                            ChapterTalkDialogContext(isNewMission, info, oldInfo, std::move(messageTracking)));
+  DialogManager::ShowDialog(
+      DialogType::ChapterTalkDialog,
+      ChapterTalkDialogContext(isNewMission, info, oldInfo, std::move(messageTracking)));
   Reg::PlatformAPI->ReportRealTimeEvent("chapter_task", "new_task", std::to_string(currentLevel));
   CPlayerPrefs::SetBool(key, false);
   CPlayerPrefs::Save();

@@ -18,7 +18,9 @@ constexpr float kCheerEndScale = 0.2f;
 constexpr float kPauseAfterCheer = 1;
 constexpr float kCloseTime = 0.1f;
 
-void Report(const char* action, const char* label = "") { Reg::PlatformAPI->ReportEvent("upgrade", action, label); }
+void Report(const char* action, const char* label = "") {
+  Reg::PlatformAPI->ReportEvent("upgrade", action, label);
+}
 
 // Offers to improve a new escape object for a video. It is all for show: nothing is stored.
 class ObjectUpgradeDialog final : public StoryIpadAdaptedOpeDialogBaseOf<UpgradeDialogContext> {

@@ -38,10 +38,13 @@ void GiftButton::Beckon() {
   watchVideo.Kill();
   watchVideo = Sequence().Interval(kPulsePause);
   for (int beat = 0; beat < 2; ++beat) {
-    watchVideo.Append(ScaleTo(this, kBeatScale, kBeatTime)).Append(ScaleTo(this, 1, kBeatTime)).Interval(kBeatGap);
+    watchVideo.Append(ScaleTo(this, kBeatScale, kBeatTime))
+        .Append(ScaleTo(this, 1, kBeatTime))
+        .Interval(kBeatGap);
   }
   watchVideo.Loops(kForever).Play(this);
-  Timer::Schedule(kSparkleDelay, [this] { Find("Sparkle")->SetActive(true); }, this);
+  Timer::Schedule(
+      kSparkleDelay, [this] { Find("Sparkle")->SetActive(true); }, this);
 }
 
 void GiftButton::Disable() {

@@ -25,11 +25,14 @@ constexpr CoinGift kChapterGift{35, 6.3f};
 constexpr float kInterstitialDelay = 0.7f;
 
 std::string NameOf(GiftType gift) {
-  constexpr std::array kNames{"None", "Coin_25", "DoubleCoins", "SpinReward", "SpinReward_Box", "EscapeObject", "NoAd"};
+  constexpr std::array kNames{"None",           "Coin_25",      "DoubleCoins", "SpinReward",
+                              "SpinReward_Box", "EscapeObject", "NoAd"};
   return kNames.at(static_cast<size_t>(gift));
 }
 
-void OpenLuckyBox() { DialogManager::ShowDialog(DialogType::SpinRewardDialog, DialogContext("levelClearDialog")); }
+void OpenLuckyBox() {
+  DialogManager::ShowDialog(DialogType::SpinRewardDialog, DialogContext("levelClearDialog"));
+}
 
 }  // namespace
 
@@ -115,13 +118,15 @@ void LevelClearDialog::OnVideoClosed() {
   if (IsSpinGift()) return OpenLuckyBox();
   const CoinGift& gift = isChapterEnd ? kChapterGift : kLevelGift;
   AddDiamondsDialog::AddDiamonds(gift.coins);
-  Timer::Schedule(gift.seconds, [this] { OnNextButtonClicked(); }, this);
+  Timer::Schedule(
+      gift.seconds, [this] { OnNextButtonClicked(); }, this);
 }
 
 void LevelClearDialog::TryShowInterstitial() {
   if (isShowAdBtn || !UserStrategy::ShouldShowInterstialAd(currentLevelOrder)) return;
   if (AppInterstialAd::isAdLoadedWhenShow()) {
-    Timer::Schedule(kInterstitialDelay, [this] { ShowInterstitial(); }, this);
+    Timer::Schedule(
+        kInterstitialDelay, [this] { ShowInterstitial(); }, this);
   } else if (const auto promotion = TransferFlowAdManager::GetLoadedInterstialAd()) {
     TransferFlowAdManager::ShowTrfInterstialAd(promotion);
     CPlayerPrefs::RecordInterstialShowTime();

@@ -75,7 +75,9 @@ void LevelClearDialog::DoOpenAction() {
                 .Join(ScaleTo(panel, originViewScaleValue, kSwellTime).With(Ease::OutBack))
                 .Unscaled()
                 .Play(this);
-  if (showBank) Timer::Schedule(kBankDelay, [this] { ShowPigBank(); }, this);
+  if (showBank)
+    Timer::Schedule(
+        kBankDelay, [this] { ShowPigBank(); }, this);
   RevealButtons();
 }
 
@@ -90,15 +92,17 @@ void LevelClearDialog::RevealButtons() {
   } else if (isLoaded) {
     reveal.Call([this] { watchVideoBtn->Beckon(); }).Interval(kWaitForGift);
   }
-  reveal.Append(ScaleTo(next, 1, isShowAdBtn ? kQuickGrowTime : kGrowTime)).Join(FadeTo(next, 1, kGrowTime)).Play(this);
+  reveal.Append(ScaleTo(next, 1, isShowAdBtn ? kQuickGrowTime : kGrowTime))
+      .Join(FadeTo(next, 1, kGrowTime))
+      .Play(this);
 }
 
 void LevelClearDialog::ShowPigBank() {
   const Handle<PigBank> pigBank = Find<PigBank>("PigBank");
   pigBank->Show(Find("Today/Number")->WorldPosition(), bankCoins, Guard([this, pigBank] {
-    PayBank();
-    pigBank->UpgradePig();
-  }));
+                  PayBank();
+                  pigBank->UpgradePig();
+                }));
 }
 
 void LevelClearDialog::PayBank() {
@@ -118,7 +122,8 @@ bool LevelClearDialog::TryShowNextChapter() const {
   const ChapterInfo* chapter = GameData::GetChapterByLevel(currentLevelOrder);
   const std::string key = fmt::format("{}_{}", PrefKeys::IS_CHAPTER_UNLOCK, currentLevelOrder);
   const bool endsChapter = chapter && chapter->endLevel == currentLevelOrder;
-  if (!endsChapter || currentLevelOrder != GameData::MaxPassedLevel || CPlayerPrefs::GetBool(key)) return false;
+  if (!endsChapter || currentLevelOrder != GameData::MaxPassedLevel || CPlayerPrefs::GetBool(key))
+    return false;
   DialogManager::ShowDialog(DialogType::ChapterListDialog, ChapterListDialogContext(Story::stickman, true));
   SceneNavigator::ShowTransation(nullptr, TransitionType::Blind);
   CPlayerPrefs::SetBool(key, true);
@@ -149,7 +154,8 @@ void LevelClearDialog::WillClose() {
 }
 
 void LevelClearDialog::Track(const char* click) const {
-  UserBehaviorUtil::TrackUserBehavior(PageName::PAGE_LEVEL_CLEAR, click, GameData::GetLevelName(currentLevelOrder));
+  UserBehaviorUtil::TrackUserBehavior(PageName::PAGE_LEVEL_CLEAR, click,
+                                      GameData::GetLevelName(currentLevelOrder));
 }
 
 void LevelClearDialog::Report(const char* action, const std::string& label) {

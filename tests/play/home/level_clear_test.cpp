@@ -1,0 +1,62 @@
+#include "frame/storage/pref_keys.h"
+#include "liveops/rules/operation_event_manager.h"
+#include "play/home/story_road.h"
+#include "story/rules/currency_manager.h"
+
+namespace brisvane {
+namespace {
+
+using LevelClearTest = StoryRoad;
+
+TEST_F(LevelClearTest, AVideoPaysOnceHoweverThePageIsLeft) {
+  for (const std::string_view way : {"by itself", "continue", "back"}) {
+    SCOPED_TRACE(way);
+    options.prefs.Set(PrefKeys::BOOST_UNTIL_DAY, 30);
+    Win(30);
+    const int coins = CurrencyManager::DiamondCount();
+    Wait(2);
+    EXPECT_EQ(TextOf("Today/Number"), "30");
+    EXPECT_EQ(TextOf("CoinText"), "+35");
+    EXPECT_TRUE(Sees("BoostText"));
+    if (way == "back") Shot("level_clear");
+    Tap("WatchVideoButton");
+    WaitForDialog("AddDiamondsAnimate_2");
+    if (way == "continue") Tap("NextLevelButton");
+    if (way == "back") {
+      Back();
+      Back();
+    }
+    Wait(8);
+    EXPECT_FALSE(IsOpen("LevelClearDialog"));
+    EXPECT_EQ(Stage::SceneName(), way == "back" ? "Home" : "Synopsis");
+    EXPECT_EQ(CurrencyManager::DiamondCount(), coins + 35);
+  }
+}
+
+TEST_F(LevelClearTest, ASkippedVideoPaysNothing) {
+  Win(30);
+  const int coins = CurrencyManager::DiamondCount();
+  Tap("WatchVideoButton");
+  Tap("AdPlacard/SkipButton");
+  Wait(8);
+  EXPECT_EQ(CurrencyManager::DiamondCount(), coins);
+  ContinueTo(31);
+}
+
+TEST_F(LevelClearTest, ThePigGetsItsCoinsOnceWhetherOrNotTheyWereSeenToFly) {
+  LaunchAtLevel(31);
+  const int savings = OperationEventManager::GetBankCoins();
+  Win(31);
+  Wait(6);
+  EXPECT_EQ(OperationEventManager::GetBankCoins(), savings + 30);
+  ContinueTo(32);
+  EXPECT_EQ(OperationEventManager::GetBankCoins(), savings + 30);
+
+  WinLevel();
+  Back();
+  WaitForScene("Home");
+  EXPECT_EQ(OperationEventManager::GetBankCoins(), savings + 60);
+}
+
+}  // namespace
+}  // namespace brisvane

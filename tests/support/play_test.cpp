@@ -67,7 +67,9 @@ void PlayTest::LaunchAtLevel(int level) {
   assume(PrefKeys::IS_ALL_GUIDES_COMPLETED, 1);
   assume(PrefKeys::IS_ALL_CHALLENGE_GUIDES_COMPLETED, 1);
   assume(fmt::format("{}_{}", PrefKeys::IS_SHOW_NEW_TASK, level), 0);
-  assume(PrefKeys::LANDING_SHOW_DATE_TIME, DateTime::LocalFromUnix(options.time).ToString());
+  const std::string now = DateTime::LocalFromUnix(options.time).ToString();
+  assume(PrefKeys::LANDING_SHOW_DATE_TIME, now);
+  assume(PrefKeys::KEY_LAST_HOME_HILL_SHOW_DATE, now);
   Launch();
   WaitForScene("Home");
 }

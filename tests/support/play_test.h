@@ -22,7 +22,7 @@ class PlayTest : public testing::Test {
   // Starts the game with `options`, or ends the run and starts it again at the date it had reached.
   void Launch();
   // Starts a returning player at that level and waits for home. The tutorials, the level's chapter
-  // talk and today's login reward are behind them, unless `options.prefs` says otherwise.
+  // talk, today's login reward and home's offer are behind them, unless `options.prefs` says otherwise.
   void LaunchAtLevel(int level);
   // From home into the level scene.
   void EnterLevel();

@@ -1,19 +1,24 @@
+#include "commerce/offer/iap_guide.h"
 #include "commerce/rules/analytics.h"
 #include "commerce/rules/remote_analytics.h"
 #include "commerce/rules/user_strategy.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/audio/sound_constants.h"
 #include "frame/audio/sound_helper.h"
+#include "frame/config/test_helper.h"
 #include "frame/dialogs/cache_manager.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/lifecycle/application_start.h"
 #include "frame/reg.h"
 #include "frame/scenes/scene_navigator.h"
+#include "frame/time/timer.h"
 #include "home/chapters/level_list_contexts.h"
 #include "home/home_screen/play_button_anim.h"
+#include "home/notices/loading_before_dialog.h"
 #include "home/rules/free_coins.h"
 #include "home/rules/object_manager.h"
 #include "liveops/bottles/drift_bottle_collector.h"
+#include "liveops/rules/activity_helper.h"
 #include "liveops/rules/transfer_flow_ad_manager.h"
 #include "story/escape/object_views.h"
 #include "story/rules/game_data.h"
@@ -26,6 +31,7 @@ namespace {
 constexpr float kMusicFade = 0.8f;
 constexpr float kOldMusicFade = 1;
 constexpr float kMusicWhileLeaving = 0.5f;
+constexpr float kOfferDelay = 0.5f;
 constexpr float kIdlePause = 4;
 
 void ReportClick(const char* click) {
@@ -40,6 +46,7 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
     SceneBaseControllerOf::Initialize(context);
     Find<Text>("PlayButton/Label")->SetText(fmt::format("DAY {}", GameData::CurrentLevel));
     ShowSetting();
+    ShowOfferEntry();
     RegisterUIEvents();
     PlayIdleAnimation();
     GuideManager::TriggerGuide();
@@ -48,6 +55,10 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
     Reg::PlatformAPI->RequestNotificationOnLevelStart(GameData::MaxPassedLevel);
     if (std::exchange(Reg::IsFirstEnterHomePage, false)) RemoteAnalytics::LogLogin();
     Reg::chapterIndex = -1;
+    if (TestHelper::ShouldShowIAPGuide(true))
+      Timer::Schedule(
+          kOfferDelay, [this] { PopUpOffer(); }, this);
+    Reg::EventDispatcher.AddEventListener(AppEventType::SHOW_FLOAT_IAP_GUIDE, HANDLER(ShowFloatIAPGuide));
     // A copy: the action may leave the scene, which drops the context.
     if (const Action enter = sceneContext ? sceneContext->onEnterAction : nullptr) enter();
     Reg::PlatformAPI->HidePlatformSplash();
@@ -59,6 +70,8 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
 
   void Dispose() override {
     UnRegisterUIEvents();
+    Reg::EventDispatcher.RemoveEventListeners(this);
+    StopRoutines();
     SceneBaseControllerOf::Dispose();
   }
 
@@ -85,6 +98,20 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
     ShowEscapeObjects(*Find("NormalBg"), ObjectManager::GetToolId(GameData::MaxPassedLevel + 1));
     ShowHole(*Find<Image>("NormalBg/Hole"));
   }
+
+  void ShowOfferEntry() {
+    const int level = GameData::CurrentLevel;
+    Find("SpecialOffEntry")
+        ->SetActive(
+            ActivityHelper::ShouldShowEntry(ActivityType::Discount1, level, EntryPosition::HomePage, false) ||
+            ActivityHelper::ShouldShowEntry(ActivityType::Discount3, level, EntryPosition::HomePage, true));
+  }
+
+  void PopUpOffer() {
+    showFinishGuideSeq.Show(*this, [] { ShowIAPGuideAutomatically(true); });
+  }
+
+  void ShowFloatIAPGuide() { Find<FloatIAPGuideButton>("SpecialOffEntry")->Reveal(); }
 
   void ShowPromotionEntry() {
     Find("TrfAdEntry")->SetActive(TransferFlowAdManager::IsHomeEntryShowTrfAd());
@@ -162,6 +189,7 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
   }
 
   std::vector<Handle<Button>> boundButtons;
+  LoadingBeforeDialog showFinishGuideSeq;
 };
 
 REGISTER_COMPONENT(HomeController);

@@ -1,8 +1,10 @@
+#include "commerce/offer/iap_guide.h"
 #include "commerce/rules/analytics.h"
 #include "commerce/rules/app_hint_reward_ad.h"
 #include "commerce/rules/user_strategy.h"
 #include "frame/audio/sound_constants.h"
 #include "frame/audio/sound_helper.h"
+#include "frame/config/test_helper.h"
 #include "frame/dialogs/cache_manager.h"
 #include "frame/helpers/string_util.h"
 #include "frame/reg.h"
@@ -19,6 +21,7 @@
 #include "home/rules/gift_manager.h"
 #include "home/rules/next_animation_manager.h"
 #include "home/rules/object_manager.h"
+#include "liveops/rules/activity_helper.h"
 #include "story/board/game_view.h"
 #include "story/escape/object_list.h"
 #include "story/escape/object_views.h"
@@ -31,6 +34,7 @@ namespace {
 constexpr float kMusicFade = 0.8f;
 constexpr float kOldMusicFade = 1;
 constexpr float kPopupDelay = 1.5f;
+constexpr float kOfferDelay = 1;
 constexpr int kFirstTalkLevel = 2;
 constexpr int kLevelsPerLyric = 10;
 constexpr const char* kCellScene = "cell";
@@ -148,7 +152,17 @@ class SynopsisController final : public SceneBaseControllerOf<SceneContext> {
            std::ranges::count(GiftManager::canUpgradeLevels, currentLevelOrder) > 0;
   }
 
-  void PopupActivityDialog() {}
+  void PopupActivityDialog() {
+    if (ActivityHelper::ShouldPopupDialog(ActivityType::Discount1, GameData::CurrentLevel) ||
+        TestHelper::ShouldShowIAPGuide(false)) {
+      Timer::Schedule(
+          kOfferDelay, [this] { PopUpOffer(); }, this);
+    }
+  }
+
+  void PopUpOffer() {
+    showFinishGuideSeq.Show(*this, [] { ShowIAPGuideAutomatically(false); });
+  }
 
   // ---- From the win to the level-clear page.
 

@@ -1,3 +1,6 @@
+#include "engine/core/date_time.h"
+#include "frame/scenes/scene_navigator.h"
+#include "frame/storage/pref_keys.h"
 #include "support/play_test.h"
 
 namespace brisvane {
@@ -36,6 +39,38 @@ TEST_F(HomeScreenTest, PlayModesUnlockOnceTheirLevelIsWon) {
     Tap("CloseButton");
     WaitForNoDialog();
   }
+}
+
+TEST_F(HomeScreenTest, ADueOfferPopsUpOnceAndLeavesItsButton) {
+  options.prefs.Set(PrefKeys::KEY_LAST_HOME_HILL_SHOW_DATE, DateTime().ToString());
+  LaunchAtLevel(24);
+  Wait(1);
+  EXPECT_TRUE(SceneNavigator::Instance->IsLoading());
+  EXPECT_THAT(OpenDialogs(), testing::IsEmpty());
+  Wait(1.5);
+  EXPECT_FALSE(SceneNavigator::Instance->IsLoading());
+  EXPECT_THAT(OpenDialogs(), testing::ElementsAre("IAPGuideDialogNew"));
+  Back();
+  Wait(1);
+  EXPECT_TRUE(CanTap("SpecialOffEntry"));
+  Shot("home_entries");
+
+  Launch();
+  WaitForScene("Home");
+  Wait(3);
+  EXPECT_THAT(OpenDialogs(), testing::IsEmpty());
+  Tap("ShopButton");
+  WaitForDialog("ShopDialog");
+}
+
+TEST_F(HomeScreenTest, ALevelsOfferWaitsUntilTheLevelIsEntered) {
+  LaunchAtLevel(21);
+  Wait(3);
+  EXPECT_THAT(OpenDialogs(), testing::IsEmpty());
+  EnterLevel();
+  WaitForDialog("IAPGuideDialogNew");
+  Wait(1);
+  EXPECT_FALSE(SceneNavigator::Instance->IsLoading());
 }
 
 }  // namespace

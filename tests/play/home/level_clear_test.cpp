@@ -58,5 +58,24 @@ TEST_F(LevelClearTest, ThePigGetsItsCoinsOnceWhetherOrNotTheyWereSeenToFly) {
   EXPECT_EQ(OperationEventManager::GetBankCoins(), savings + 60);
 }
 
+TEST_F(LevelClearTest, AnInterstitialComesOnlyWhereNoGiftIsOffered) {
+  Win(33);
+  EXPECT_FALSE(Sees("WatchVideoButton"));
+  WaitToSee("AdPlacard/SkipButton");
+
+  Win(42);
+  Wait(2);
+  EXPECT_TRUE(Sees("WatchVideoButton"));
+  EXPECT_FALSE(Sees("AdPlacard/SkipButton"));
+  Shot("level_clear_gift");
+}
+
+TEST_F(LevelClearTest, TheLastLevelSaysSoAndTheStoryStaysPlayable) {
+  Win(1200);
+  WaitToSee("NextLevelButton/Label");
+  EXPECT_EQ(TextOf("NextLevelButton/Label"), "ALL LEVELS CLEARED");
+  ContinueTo(1200);
+}
+
 }  // namespace
 }  // namespace brisvane

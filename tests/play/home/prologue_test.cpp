@@ -1,0 +1,48 @@
+#include "frame/scenes/scene_navigator.h"
+#include "support/play_test.h"
+
+namespace brisvane {
+namespace {
+
+class PrologueTest : public PlayTest {
+ protected:
+  PrologueTest() {
+    LaunchAtLevel(1);
+    SceneNavigator::GoStoryBg(TransitionType::None);
+    WaitForScene("StoryBg");
+  }
+
+  void WaitToRead(std::string_view line) {
+    WaitUntil([&] { return SeesText(line); }, line);
+  }
+};
+
+TEST_F(PrologueTest, TellsItsFourScenesAndGoesHome) {
+  Tap("NextButton");
+  Back();
+  Wait(2.1);
+  Shot("prologue_street");
+  Tap("NextButton");
+  WaitToRead("You were arrested on suspicion of murder.");
+  WaitToSee("TapHint");
+  Shot("prologue_arrest");
+  Tap("NextButton");
+  WaitToRead("GUILTY!");
+  WaitToSee("TapHint");
+  Shot("prologue_court");
+  Tap("NextButton");
+  WaitToRead("I’m innocent, I didn’t kill my wife!");
+  Wait(1);
+  Shot("prologue_ride");
+  Tap("NextButton");
+  WaitForScene("Home");
+}
+
+TEST_F(PrologueTest, CanBeHurriedThroughInThreeTaps) {
+  Wait(3.9);
+  for (int tap = 0; tap < 3; ++tap) Tap("NextButton");
+  WaitForScene("Home");
+}
+
+}  // namespace
+}  // namespace brisvane

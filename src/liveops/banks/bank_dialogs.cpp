@@ -3,6 +3,7 @@
 #include "commerce/rules/analytics.h"
 #include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
+#include "home/rewards/extra_words_dialog_context.h"
 #include "liveops/toolkit/ope_dialog_controller.h"
 
 namespace brisvane {
@@ -67,6 +68,7 @@ BankOffer ElephantBankOpeDialog::GetOffer() const {
 void ElephantBankOpeDialog::OnExtraWordClicked() {
   SoundHelper::Button();
   const auto context = std::dynamic_pointer_cast<ElephantBankOpeDialogContext>(selfContext);
+  DialogManager::ShowDialog(DialogType::ExtraWordsDialog, ExtraWordialogContext(context && context->isCrossChallenge));
   FirebaseAnalyticsUtil::recordUserBehavior("elephant_bank_extra_word_click");
 }
 

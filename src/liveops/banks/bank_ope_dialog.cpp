@@ -1,5 +1,6 @@
 #include "liveops/banks/bank_ope_dialog.h"
 
+#include "commerce/payment/payment_controller.h"
 #include "commerce/rules/analytics.h"
 #include "engine/animation/particles.h"
 #include "engine/ui/slider.h"
@@ -92,6 +93,7 @@ void BankOpeDialog::OnBuyClicked() {
   if (CanBuy()) {
     PayableUnit& unit = offer->payableUnit;
     unit.Credits = offer->savings;
+    PaymentController::Instance->GotoPayment(unit);
     FirebaseAnalyticsUtil::LogPurchase("purchase_click", offer->savings,
                                        fmt::format("{}_{}", offer->purchasePrefix, Stage::SceneName()),
                                        fmt::format("{}@{}", unit.Price, unit.Sku));
@@ -124,12 +126,12 @@ void BankOpeDialog::Destroyed() {
   OpeDialogBaseOf::Destroyed();
 }
 
-bool BankOpeDialog::Concerns(const PaymentEvent& event) const {
+bool BankOpeDialog::Concerns(const OpePaymentEvent& event) const {
   const bool isBought = state == State::Breaking || state == State::Broken;
   return !isBought && OperationEventManager::BankOfSku(event.Value.Item1().Sku) == offer->bank;
 }
 
-void BankOpeDialog::OnPaymentFailed(const PaymentEvent& event) {
+void BankOpeDialog::OnPaymentFailed(const OpePaymentEvent& event) {
   if (!Concerns(event)) return;
   state = State::Failed;
   Find("PurchaseError")->SetActive(true);
@@ -140,7 +142,7 @@ void BankOpeDialog::OnPaymentFailed(const PaymentEvent& event) {
   Record("pay_error");
 }
 
-void BankOpeDialog::OnPaymentSucceed(const PaymentEvent& event) {
+void BankOpeDialog::OnPaymentSucceed(const OpePaymentEvent& event) {
   if (!Concerns(event)) return;
   state = State::Breaking;
   SetButtonsInteractable(false);

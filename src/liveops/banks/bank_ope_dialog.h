@@ -7,7 +7,7 @@
 
 namespace brisvane {
 
-using PaymentEvent = OpeAppEventOf<PayableUnit, std::string>;
+using OpePaymentEvent = OpeAppEventOf<PayableUnit, std::string>;
 
 inline const char* BankDialogName(Bank bank) {
   return bank == Bank::Piggy ? "PigBankDialog" : "ElephantBankDialog";
@@ -54,9 +54,9 @@ class BankOpeDialog : public OpeDialogBaseOf<OpeDialogContext> {
   void OnBuyClicked();
   void OnCloseClicked();
   void OnClaimed();
-  void OnPaymentFailed(const PaymentEvent& event);
-  void OnPaymentSucceed(const PaymentEvent& event);
-  bool Concerns(const PaymentEvent& event) const;
+  void OnPaymentFailed(const OpePaymentEvent& event);
+  void OnPaymentSucceed(const OpePaymentEvent& event);
+  bool Concerns(const OpePaymentEvent& event) const;
   void SwingHammer();
   void Break();
 

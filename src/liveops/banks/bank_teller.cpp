@@ -17,7 +17,7 @@ class BankTeller : public Component {
     for (const Bank bank : {Bank::Piggy, Bank::Elephant}) OperationEventManager::PayOut(bank, false);
   }
 
-  void OnPaymentSucceed(const PaymentEvent& event) {
+  void OnPaymentSucceed(const OpePaymentEvent& event) {
     const std::optional<Bank> bank = OperationEventManager::BankOfSku(event.Value.Item1().Sku);
     if (!bank) return;
     OperationEventManager::MarkBought(*bank);

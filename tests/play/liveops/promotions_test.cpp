@@ -7,14 +7,14 @@
 #include "liveops/rules/transfer_flow_ad_manager.h"
 #include "story/rules/currency_manager.h"
 #include "story/rules/game_options.h"
-#include "support/play_test.h"
+#include "support/board_test.h"
 
 namespace brisvane {
 namespace {
 
 using Promotions = TransferFlowAdManager;
 
-class PromotionsPlay : public PlayTest {
+class PromotionsPlay : public BoardTest {
  protected:
   static constexpr int kFirstLevel = 11;
 
@@ -77,6 +77,20 @@ TEST_F(PromotionsPlay, TheVideoPlaysInSilenceAndHoldsTheBackKeyWhileItCountsDown
     Wait(0.5);
     EXPECT_FALSE(IsMusicMuted());
   }
+}
+
+TEST_F(PromotionsPlay, AVideoStandsInForAMissingAdAfterAWonLevel) {
+  constexpr int kLevelWithInterstitial = 33;
+  ConfigureHost(R"({"adsAvailable": false})");
+  LaunchAtLevel(kLevelWithInterstitial);
+  EnterLevel();
+  WaitForBoard();
+  WinLevel();
+  WaitToSee("CountDown/Seconds");
+  Tap("InstallButton");
+  EXPECT_TRUE(Video().IsPlaying());
+  Tap("CloseButton");
+  EXPECT_THAT(OpenDialogs(), testing::ElementsAre("LevelClearDialog"));
 }
 
 TEST_F(PromotionsPlay, HoweverTheVideoGoesTheMusicFollowsThePlayersOption) {

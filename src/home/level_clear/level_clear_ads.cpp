@@ -128,7 +128,8 @@ void LevelClearDialog::TryShowInterstitial() {
     Timer::Schedule(
         kInterstitialDelay, [this] { ShowInterstitial(); }, this);
   } else if (const auto promotion = TransferFlowAdManager::GetLoadedInterstialAd()) {
-    TransferFlowAdManager::ShowTrfInterstialAd(promotion);
+    // This page is not stacked yet, and would cover the video.
+    Timer::ScheduleEndOfFrame([promotion] { TransferFlowAdManager::ShowTrfInterstialAd(promotion); }, this);
     CPlayerPrefs::RecordInterstialShowTime();
   } else {
     AppInterstialAd::LoadAd();

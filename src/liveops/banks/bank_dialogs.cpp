@@ -68,7 +68,8 @@ BankOffer ElephantBankOpeDialog::GetOffer() const {
 void ElephantBankOpeDialog::OnExtraWordClicked() {
   SoundHelper::Button();
   const auto context = std::dynamic_pointer_cast<ElephantBankOpeDialogContext>(selfContext);
-  DialogManager::ShowDialog(DialogType::ExtraWordsDialog, ExtraWordialogContext(context && context->isCrossChallenge));
+  DialogManager::ShowDialog(DialogType::ExtraWordsDialog,
+                            ExtraWordialogContext(context && context->isCrossChallenge));
   FirebaseAnalyticsUtil::recordUserBehavior("elephant_bank_extra_word_click");
 }
 

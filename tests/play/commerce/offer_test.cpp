@@ -1,0 +1,54 @@
+#include "commerce/rules/iap_strategy.h"
+#include "support/commerce_test.h"
+
+namespace brisvane {
+namespace {
+
+constexpr const char* kDialog = "IAPGuideDialogNew";
+constexpr int kOfferLevel = 19;
+
+using OfferPlayTest = CommerceTest;
+
+TEST_F(OfferPlayTest, OpensAtHomeCountsDownAndEnds) {
+  Start(kOfferLevel);
+  WaitForDialog(kDialog);
+  RestingShot("offer");
+  EXPECT_TRUE(SeesText("Legendary Deal"));
+  EXPECT_EQ(TextOf("ContinueButton/Label"), "$29.99");
+  EXPECT_THAT(TextOf("IAPGuideDialogNew/Time/Label"), testing::StartsWith("00:59:5"));
+  Tap("IAPGuideDialogNew/CloseButton");
+
+  game->SkipClock(30 * 60);
+  RestingShot("offer_home");
+  EXPECT_THAT(TextOf("SpecialOffEntry/Time"), testing::StartsWith("00:29:5"));
+  Tap("SpecialOffEntry");
+  WaitForDialog(kDialog);
+  Back();
+  EXPECT_EQ(IapStrategy::GetIAPGuideTriggerTimes(), 1);
+
+  game->SkipClock(30 * 60);
+  Wait(0.2);
+  EXPECT_FALSE(Sees("SpecialOffEntry"));
+}
+
+TEST_F(OfferPlayTest, BuyingItPaysOnceAndEndsIt) {
+  Start(kOfferLevel);
+  Tap("IAPGuideDialogNew/CloseButton");
+  Tap("SpecialOffEntry");
+  Tap("ContinueButton");
+  Tap("PurchaseSheet/AcceptButton");
+  WaitForNoDialog();
+  EXPECT_EQ(Coins(), kCoins + 20000);
+  EXPECT_EQ(CountHostCalls("purchase_success"), 1);
+  EXPECT_FALSE(Sees("SpecialOffEntry"));
+  EXPECT_FALSE(IapStrategy::IsInIAPGuideShowTime());
+}
+
+TEST_F(OfferPlayTest, APlayerWithCoinsIsLeftInPeace) {
+  Start(kOfferLevel, 301);
+  Wait(2.5);
+  EXPECT_FALSE(IsOpen(kDialog));
+}
+
+}  // namespace
+}  // namespace brisvane

@@ -68,7 +68,7 @@ class IAPGuideDialogNew final : public StoryIpadAdaptedOpeDialogBaseOf<IAPGuideD
       FirebaseAnalyticsUtil::recordUserBehavior("iap_guide_auto_popup_click", Context().Page);
   }
 
-  void OnPaymentSucceed(const PaymentEvent& event) {
+  void OnPaymentSucceed(const PurchaseEvent& event) {
     if (event.First.Sku != payableUnit.Sku) return;
     IapEvent::LogGuidePurchaseSuccesss();
     Reg::EventDispatcher.DispatchEvent(AppEventType::HIDE_FLOAT_IAP_GUIDE);

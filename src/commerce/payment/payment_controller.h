@@ -8,7 +8,7 @@
 namespace brisvane {
 
 // PaymentSucceed and PaymentFailed: the unit, and the product id as the host wrote it.
-using PaymentEvent = AppEventOf<PayableUnit, std::string>;
+using PurchaseEvent = AppEventOf<PayableUnit, std::string>;
 
 // Runs one store purchase at a time, pays it out, and announces the outcome on both buses.
 class PaymentController : public MonoSingleton<PaymentController> {

@@ -115,7 +115,7 @@ class ShopDialog final : public StoryIpadAdaptedOpeDialogBaseOf<ShopDialogContex
     transferAdEntryItem->SetActive(isShowTrfAdEntry);
   }
 
-  void OnPaymentSucceed(const PaymentEvent& event) {
+  void OnPaymentSucceed(const PurchaseEvent& event) {
     const PayableUnit& bought = event.First;
     for (ShopRow* row : list->AllBelow<ShopRow>()) {
       const PayableUnit& unit = row->Unit();

@@ -1,8 +1,8 @@
 #include "story/hud/game_hud.h"
 
+#include "commerce/offer/iap_guide.h"
 #include "commerce/rules/analytics.h"
 #include "commerce/rules/app_hint_reward_ad.h"
-#include "commerce/rules/iap_event.h"
 #include "commerce/rules/user_strategy.h"
 #include "frame/animations/hint_warn_animation.h"
 #include "frame/animations/move_animation.h"
@@ -112,9 +112,7 @@ void GameHUD::TryShowActivityEntry(int order) {
 }
 
 void GameHUD::ShowFloatIAPGuide() {
-  SetAvailable("SpecialOfferEntry", true);
-  FirebaseAnalyticsUtil::recordUserBehavior("iap_float_btn_show");
-  IapEvent::LogFloatShow();
+  if (const auto entry = TryFind<FloatIAPGuideButton>("SpecialOfferEntry")) entry->Reveal();
 }
 
 void GameHUD::OnFreeBombUsed() {

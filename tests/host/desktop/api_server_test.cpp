@@ -19,7 +19,8 @@ class ApiServerTest : public EngineTest {
   std::string Fetch(const std::string& path, const std::string& body = {}) {
     const std::string& address = server->Address();
     httplib::Client client(address.substr(0, address.size() - 1));
-    const auto answer = body.empty() ? client.Get("//" + path) : client.Post("//" + path, body, "application/json");
+    const auto answer =
+        body.empty() ? client.Get("//" + path) : client.Post("//" + path, body, "application/json");
     return answer ? answer->body : "";
   }
   Json Ask(const std::string& path, const std::string& body = {}) {

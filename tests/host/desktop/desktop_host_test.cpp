@@ -22,6 +22,7 @@ using DesktopHostTest = CommerceTest;
 TEST_F(DesktopHostTest, SettingsAreLaidOverTheShippedOnesAndMistakesAreRefused) {
   ConfigureHost(R"({"serverTimeOffset": 5000, "remoteValues": {"evt_fb_lfz": 7}, "adsAvailable": false})");
   Start();
+  Wait(0.1);
   EXPECT_NEAR(SyncData::GetServerTimestamp(), Clock::UnixNow() + 5000, 2);
   EXPECT_EQ(RemoteAnalytics::GetFBLevelFinishValue(), 7);
   EXPECT_EQ(RemoteAnalytics::GetFBHighLevelFinishValue(), 100);

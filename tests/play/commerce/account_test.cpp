@@ -48,7 +48,8 @@ class AccountPlayTest : public CommerceTest {
   static Json Progress() { return SynchronizeInfo::OfThisDevice().ConvertToJson(); }
 
   static int CountUploads(LoopbackServer& server) {
-    return static_cast<int>(std::ranges::count(server.TakeRequests(), "POST", &LoopbackServer::Request::method));
+    return static_cast<int>(
+        std::ranges::count(server.TakeRequests(), "POST", &LoopbackServer::Request::method));
   }
 };
 
@@ -199,7 +200,8 @@ TEST_F(AccountPlayTest, TheChoiceComparesTheFurthestLevelAndClampsTheCloud) {
   EXPECT_TRUE(Sees("LocalButton/Selected"));
   Tap("SelectProgressDialog/CloseButton");
 
-  server.Answer(R"({"data": {"currentLevel": 1e30, "diamondCount": -5, "bombCount": -1, "challengeDay": 99999}})");
+  server.Answer(
+      R"({"data": {"currentLevel": 1e30, "diamondCount": -5, "bombCount": -1, "challengeDay": 99999}})");
   Download();
   Tap("SelectButton");
   Wait(1);
@@ -207,7 +209,8 @@ TEST_F(AccountPlayTest, TheChoiceComparesTheFurthestLevelAndClampsTheCloud) {
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(CurrencyManager::GetFreeBombCount(), 0);
   EXPECT_EQ(GameData::SideStoryCurrentLevel, 1);
-  EXPECT_TRUE(ChallengeGameData::GetLevelInfoByOrder(ChallengeGameData::CurrentDay, ChallengeGameData::CurrentLevel));
+  EXPECT_TRUE(
+      ChallengeGameData::GetLevelInfoByOrder(ChallengeGameData::CurrentDay, ChallengeGameData::CurrentLevel));
 }
 
 }  // namespace

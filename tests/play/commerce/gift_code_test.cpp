@@ -37,8 +37,12 @@ TEST_F(GiftCodePlayTest, ATypedCodePaysOnceAndEachRefusalSaysWhy) {
   LaunchAtLevel(3);
   OpenDialog();
   const std::pair<const char*, const char*> refusals[] = {
-      {"  ", "Please enter correct gift code."}, {"SPOON", "already been used"}, {"FORK", "no such gift code"},
-      {"../x", "only letters and digits"},       {"RUSTY", "has expired"},       {"JAMMED", "cannot be redeemed"},
+      {"  ", "Please enter correct gift code."},
+      {"SPOON", "already been used"},
+      {"FORK", "no such gift code"},
+      {"../x", "only letters and digits"},
+      {"RUSTY", "has expired"},
+      {"JAMMED", "cannot be redeemed"},
   };
   for (const auto& [code, words] : refusals) {
     Redeem(code);

@@ -7,7 +7,10 @@ namespace {
 constexpr const char* kDialog = "IAPGuideDialogNew";
 constexpr int kOfferLevel = 19;
 
-using OfferPlayTest = CommerceTest;
+class OfferPlayTest : public CommerceTest {
+ protected:
+  OfferPlayTest() { options.prefs.Set(PrefKeys::KEY_LAST_HOME_HILL_SHOW_DATE, DateTime().ToString()); }
+};
 
 TEST_F(OfferPlayTest, OpensAtHomeCountsDownAndEnds) {
   Start(kOfferLevel);
@@ -42,6 +45,16 @@ TEST_F(OfferPlayTest, BuyingItPaysOnceAndEndsIt) {
   EXPECT_EQ(CountHostCalls("purchase_success"), 1);
   EXPECT_FALSE(Sees("SpecialOffEntry"));
   EXPECT_FALSE(IapStrategy::IsInIAPGuideShowTime());
+}
+
+TEST_F(OfferPlayTest, OpensInALevelAndStaysOnItsButtonBar) {
+  Start(21, 1000);
+  EnterLevel();
+  Tap("IAPGuideDialogNew/CloseButton");
+  RestingShot("offer_board");
+  EXPECT_THAT(TextOf("SpecialOfferEntry/Time"), testing::StartsWith("00:59:"));
+  Tap("SpecialOfferEntry");
+  WaitForDialog(kDialog);
 }
 
 TEST_F(OfferPlayTest, APlayerWithCoinsIsLeftInPeace) {

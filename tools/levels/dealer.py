@@ -83,11 +83,13 @@ class Dealer:
         """Seeded by the answer, so the same line always gets the same tiles."""
         level = brief.level
         chance = random.Random(level.answer)
-        reward = chance.choice(level.answer) if brief.has_reward else ""
+        pick = chance.randrange(len(level.answer)) if brief.has_reward else None
         for shown in hint_lengths(brief):
-            bare = replace(level, hint=level.answer[:shown], reward=level.reward or reward)
+            bare = replace(level, hint=level.answer[:shown])
             if best := self._best_deal(brief, bare, chance):
-                return best
+                if pick is None or level.reward or not (spare := best.spare_letters()):
+                    return best
+                return replace(best, reward=spare[pick % len(spare)])
         raise level.line.fault(f"found no fair tiles for {level.answer}")
 
     def _best_deal(self, brief: Brief, bare: Level, chance: random.Random) -> Level | None:

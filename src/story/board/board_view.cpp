@@ -95,7 +95,7 @@ void BoardView::SlideIn(Action onReady) {
 
 void BoardView::SlideOut(bool fadesBackground, Action onGone) {
   hud->StartAnimation(false);
-  hud->ShowHardImage(0);
+  hud->HideHardImage();
   const Handle<Node> navBar = hud->navBarTransform;
   slide.Kill();
   slide = Sequence()

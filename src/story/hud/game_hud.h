@@ -15,6 +15,7 @@ class GameHUD final : public Component {
   void SetData(const LevelProgressRef& progressInfo);
   void StartAnimation(bool isEnter);
   void ShowHardImage(int levelOrder);
+  void HideHardImage() { SetAvailable("HardImage", false); }
 
   // Refreshes the bomb's price.
   void OnFreeBombUsed();

@@ -56,11 +56,15 @@ class Level:
         require(can_spell(answer, self.tiles), f"the tiles do not spell {answer}")
         require(can_spell(self.hint, answer), f"the hint is not part of {answer}")
         require(len(self.hint) < len(answer), "the hint gives the whole answer away")
-        require(can_spell(self.reward, answer), f"the reward letters are not part of {answer}")
+        require(can_spell(self.reward, self.spare_letters()), "a reward letter is no spare tile")
         require(self.topic, "the topic is missing")
         require(len(self.clue) <= LONGEST_CLUE, f"the clue is over {LONGEST_CLUE} characters")
         require(answer not in self.clue.upper(), f"the clue gives {answer} away")
         require(answer not in self.tip().upper(), f"the tip gives {answer} away")
+
+    def spare_letters(self) -> str:
+        """The tiles that can be blown up."""
+        return "".join(letter for letter in self.tiles if letter not in self.answer)
 
     def tip(self) -> str:
         if re.search(r"(.)\1", self.answer):

@@ -1,3 +1,4 @@
+#include "battle/event/word_dice_event_entry.h"
 #include "commerce/offer/iap_guide.h"
 #include "commerce/rules/analytics.h"
 #include "commerce/rules/remote_analytics.h"
@@ -46,6 +47,7 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
     SceneBaseControllerOf::Initialize(context);
     Find<Text>("PlayButton/Label")->SetText(fmt::format("DAY {}", GameData::CurrentLevel));
     ShowSetting();
+    Find<WordDiceEventEntry>("WordDiceEventEntry")->Init();
     ShowOfferEntry();
     RegisterUIEvents();
     PlayIdleAnimation();

@@ -1,3 +1,4 @@
+#include "battle/event/word_dice_event_info_ope_dialog.h"
 #include "commerce/offer/iap_guide.h"
 #include "commerce/rules/analytics.h"
 #include "commerce/rules/app_hint_reward_ad.h"
@@ -152,7 +153,18 @@ class SynopsisController final : public SceneBaseControllerOf<SceneContext> {
            std::ranges::count(GiftManager::canUpgradeLevels, currentLevelOrder) > 0;
   }
 
+  void PopUpBattle() {
+    if (!ActivityHelper::ShouldPopupDialog(ActivityType::Battle, GameData::CurrentLevel)) return;
+    const ActivityRef activity = ActivityHelper::GetCurrentActivity(ActivityType::Battle);
+    if (!activity || activity->GetSubType() != ActivitySubType::WordDice) return;
+    showFinishGuideSeq.Show(*this, [activity] {
+      WordDiceEventInfoOpeDialog::ShowDialog(activity, true, "game_page");
+      ActivityHelper::SetDonePopupDialog(ActivityType::Battle);
+    });
+  }
+
   void PopupActivityDialog() {
+    PopUpBattle();
     if (ActivityHelper::ShouldPopupDialog(ActivityType::Discount1, GameData::CurrentLevel) ||
         TestHelper::ShouldShowIAPGuide(false)) {
       Timer::Schedule(

@@ -1,5 +1,6 @@
 #include "story/hud/game_hud.h"
 
+#include "battle/event/word_dice_event_entry.h"
 #include "commerce/offer/iap_guide.h"
 #include "commerce/rules/analytics.h"
 #include "commerce/rules/app_hint_reward_ad.h"
@@ -105,6 +106,9 @@ void GameHUD::TryShowActivityEntry(int order) {
                hasEntry(ActivityType::Discount1, false) || hasEntry(ActivityType::Discount3, true));
   SetAvailable("WheelEventEntry", false);
   SetAvailable("WordDiceEventEntry", false);
+  const Handle<Node> wheelEntry = TryFind("WheelEventEntry");
+  const auto battleEntry = TryFind<WordDiceEventEntry>("WordDiceEventEntry");
+  if (battleEntry && !(wheelEntry && wheelEntry->IsActive())) battleEntry->Init();
   SetAvailable("ExtraButton", currentStory == Story::stickman && isOpen(ActivityType::Elephant));
   SetAvailable("BombButton", UserStrategy::ShouldShowBombBtn(order));
   SetAvailable("FreeCoinsButton", currentStory == Story::uniform || isOpen(ActivityType::FreeHint));

@@ -1,0 +1,207 @@
+#include "battle/rules/operation_event_task.h"
+#include "battle/rules/word_dice_manager.h"
+#include "engine/net/network.h"
+#include "engine/scene/stage.h"
+#include "liveops/rules/activity_helper.h"
+#include "liveops/rules/ope_reg.h"
+#include "support/play_test.h"
+
+namespace brisvane {
+namespace {
+
+class BattlePlay : public PlayTest {
+ protected:
+  static constexpr int kLevel = 12;
+  static constexpr int kStartCoins = 300;
+
+  void SetUp() override {
+    LaunchAtLevel(kLevel);
+    SetCoins(kStartCoins);
+  }
+
+  static int Coins() { return OpeReg::GameApi->Coins(); }
+  static void SetCoins(int coins) { OpeReg::GameApi->AddCoins(coins - Coins()); }
+  static ActivityRef Event() { return ActivityHelper::GetCurrentActivity(ActivityType::Battle); }
+
+  void PressPlay() {
+    Tap("WordDiceEventEntry");
+    Tap("WordDiceEventInfoDialog/PlayButton");
+  }
+
+  void AwaitStart() {
+    WaitForScene("WordDice");
+    WaitUntil([] { return CanTap("Die0"); }, "the count-down to end");
+    Wait(0.5);
+  }
+
+  static std::vector<Vec2> BestWord() {
+    std::vector<Vec2> pixels;
+    for (const int cell : BoardState()["cells"].AsInts()) pixels.push_back(PixelOf(Stage::Root().Find(fmt::format("Die{}", cell))));
+    return pixels;
+  }
+
+  void WinUntilTheChest() {
+    PressPlay();
+    AwaitStart();
+    for (int word = 0; word < 14; ++word) Drag(BestWord());
+    Wait(60);
+    // Too late to spoil the result.
+    Network::SetReachable(false);
+    WaitForDialog("ConstellationRewardDialog");
+    Network::SetReachable(true);
+    EXPECT_EQ(Coins(), kStartCoins + 150);
+  }
+};
+
+TEST_F(BattlePlay, AWinPaysTheStakesAndAChestAndLeadsToAnotherMatch) {
+  Shot("battle_home");
+  WinUntilTheChest();
+  Back();
+  Wait(1);
+  Shot("battle_chest");
+  Tap("ClaimButton");
+  Wait(4);
+  Shot("battle_won");
+  EXPECT_EQ(Coins(), kStartCoins + 200);
+  EXPECT_TRUE(SeesText("Wins: 1/5"));
+  Tap("RestartButton");
+  WaitToSee("MoleOnlineMatchDialog/V");
+  Wait(1.2);
+  Shot("battle_versus");
+  Wait(2);
+  AwaitStart();
+  EXPECT_EQ(TextOf("Seat0/Score"), "0");
+}
+
+TEST_F(BattlePlay, AChestThatIsClearedAwayStillPaysOnce) {
+  WinUntilTheChest();
+  OpeReg::GameApi->GoHome("WordDice");
+  WaitForScene("Home");
+  Wait(3);
+  EXPECT_EQ(Coins(), kStartCoins + 200);
+}
+
+TEST_F(BattlePlay, ALoserPaysWhatTheyHaveAndALateWordScoresNothing) {
+  PressPlay();
+  AwaitStart();
+  SetCoins(30);
+  const std::vector<Vec2> first = BestWord();
+  Drag({first[0], first[1]});
+  EXPECT_EQ(TextOf("Seat0/Score"), "0");
+  Wait(50);
+  const std::vector<Vec2> late = BestWord();
+  game->Press(late[0]);
+  for (const Vec2 pixel : late) game->Move(pixel);
+  Wait(0.5);
+  Shot("battle_match");
+  WaitForDialog("MoleOnlineResultDialog");
+  game->Release();
+  EXPECT_EQ(TextOf("Seat0/Score"), "0");
+  WaitUntil([] { return Coins() == 0; }, "the payment");
+  Wait(0.4);
+  Shot("battle_lost");
+  Wait(5);
+  EXPECT_EQ(TextOf("Rank1/Gain/Amount"), "+130");
+  EXPECT_EQ(OperationEventTask::Instance().currentProgress, 0);
+  Tap("RestartButton");
+  WaitForDialog("NoEnoughCoinDialog");
+  Back();
+  Tap("BackButton");
+  WaitForScene("Home");
+}
+
+TEST_F(BattlePlay, AWordScoresOnceAndCancellingOrLeavingCostsNothing) {
+  PressPlay();
+  Tap("MoleOnlineMatchDialog/CancelButton");
+  Tap("WordDiceEventInfoDialog/PlayButton");
+  WaitForScene("WordDice");
+  Back();
+  EXPECT_FALSE(IsOpen("WordDiceGoBackDialog"));
+  Wait(1.5);
+  Shot("battle_count");
+  AwaitStart();
+  const std::string answer = BoardState()["answer"].AsString();
+  const std::vector<Vec2> word = BestWord();
+  Drag(word);
+  Drag(word);
+  EXPECT_EQ(TextOf("Seat0/Words"), answer);
+  Back();
+  Tap("CancelButton");
+  Tap("GoBackButton");
+  Wait(0.6);
+  Shot("battle_leave");
+  Tap("GoHomeButton");
+  WaitForScene("Home");
+  EXPECT_EQ(Coins(), kStartCoins);
+  EXPECT_EQ(WordDiceManager::Instance().TotalLevelCount, 0);
+}
+
+TEST_F(BattlePlay, LosingTheNetworkStopsTheMatchAndBarsTheEntry) {
+  PressPlay();
+  AwaitStart();
+  Network::SetReachable(false);
+  Tap("OkButton");
+  WaitForScene("Home");
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  Tap("WordDiceEventEntry");
+  Tap("OkButton");
+  EXPECT_FALSE(IsOpen("WordDiceEventInfoDialog"));
+}
+
+TEST_F(BattlePlay, FailedMatchmakingReturnsToTheEvent) {
+  PressPlay();
+  Network::SetReachable(false);
+  WaitUntil([] { return SeesText("Match failed, please try again!"); }, "the tip");
+  Network::SetReachable(true);
+  Tap("WordDiceEventInfoDialog/PlayButton");
+  WaitForScene("WordDice");
+}
+
+TEST_F(BattlePlay, TheLevelAnnouncesTheEventOnceAndKeepsItsEntry) {
+  EnterLevel();
+  WaitToSee("WordDiceEventInfoDialog/Description");
+  EXPECT_FALSE(ActivityHelper::ShouldPopupDialog(ActivityType::Battle, kLevel));
+  Tap("WordDiceEventInfoDialog/HowToPlayButton");
+  Wait(0.6);
+  Shot("battle_help_1");
+  Tap("RightButton");
+  WaitToSee("LeftButton");
+  Shot("battle_help_2");
+  Tap("WordDiceHowPlayDialog/CloseButton");
+  Tap("WordDiceEventInfoDialog/CloseButton");
+  Wait(1);
+  Shot("battle_level");
+  SetCoins(99);
+  Tap("WordDiceEventEntry");
+  Wait(0.6);
+  Shot("battle_info");
+  Tap("WordDiceEventInfoDialog/PlayButton");
+  WaitForDialog("NoEnoughCoinDialog");
+}
+
+TEST_F(BattlePlay, AnEventThatRanOutWaitsForItsOk) {
+  Wait(1);
+  game->SkipClock(kDay + 60);
+  Tap("WordDiceEventEntry");
+  WaitToSee("EndNotice");
+  Wait(0.6);
+  Shot("battle_over");
+  Back();
+  EXPECT_TRUE(Event()->IsOnGoing());
+  EXPECT_EQ(TextOf("WordDiceEventEntry/Time"), "FINISHED");
+  PressPlay();
+  EXPECT_FALSE(Event()->IsOnGoing());
+}
+
+TEST_F(BattlePlay, ACompletedEventMakesWayForTheNextWhenItsTimeIsUp) {
+  const int id = Event()->id;
+  while (OperationEventTask::Instance().EventFinish(true)) continue;
+  game->SkipClock(kDay + 1);
+  LaunchAtLevel(kLevel);
+  EXPECT_FALSE(Sees("WordDiceEventEntry"));
+  ActivityHelper::RefreshBattleAndCollectionActivity(27);
+  EXPECT_NE(Event()->id, id);
+}
+
+}  // namespace
+}  // namespace brisvane

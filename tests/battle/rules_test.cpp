@@ -28,7 +28,8 @@ class BattleRules : public RulesTest {
 
   static std::multiset<int> Classes() {
     std::multiset<int> classes;
-    for (const auto& robot : WordDiceManager::Instance().GenerateRobotCapacity()) classes.insert(robot.robotLevel);
+    for (const auto& robot : WordDiceManager::Instance().GenerateRobotCapacity())
+      classes.insert(robot.robotLevel);
     return classes;
   }
 };
@@ -86,10 +87,12 @@ TEST_F(BattleRules, ARobotKeepsToItsStepsAndALosingStreakBrakesIt) {
 }
 
 TEST_F(BattleRules, TiesGoToThePlayerOrElseToTheSecondRobot) {
-  const std::tuple<std::array<int, 4>, int, int> cases[] = {{{12, 12, 9, 7}, 0, 13}, {{7, 12, 12, 3}, 2, 13}, {{5, 12, 9, 0}, 1, 12}, {{0, 0, 0, 0}, 0, 1}};
+  const std::tuple<std::array<int, 4>, int, int> cases[] = {
+      {{12, 12, 9, 7}, 0, 13}, {{7, 12, 12, 3}, 2, 13}, {{5, 12, 9, 0}, 1, 12}, {{0, 0, 0, 0}, 0, 1}};
   for (const auto& [scores, winner, points] : cases) {
     std::vector<WordDiceBattlePlayerInfo> players;
-    for (int seat = 0; seat < kBattleSeats; ++seat) players.emplace_back(seat, MatchPlayerInfo(), 12).score = scores[seat];
+    for (int seat = 0; seat < kBattleSeats; ++seat)
+      players.emplace_back(seat, MatchPlayerInfo(), 12).score = scores[seat];
     RankPlayers(players);
     EXPECT_EQ(players[0].Order, winner);
     EXPECT_EQ(players[0].score, points);
@@ -132,8 +135,11 @@ TEST_F(BattleRules, EachClassOutscoresTheOneBelow) {
 
 TEST_F(BattleRules, TheTaskCountsByItsTypeAndFollowsTheSlot) {
   const auto start = [](int id, const char* type) -> OperationEventTask& {
-    const char* detail = R"({{"id": {}, "name": "WordDice", "target_type": "{}", "targets": [{{"target": 2}}]}})";
-    ActivityHelper::SetCurrentActivity(ActivityType::Battle, std::make_shared<ActivityDetail>(*Json::Parse(fmt::format(fmt::runtime(detail), id, type))), 100);
+    const char* detail =
+        R"({{"id": {}, "name": "WordDice", "target_type": "{}", "targets": [{{"target": 2}}]}})";
+    ActivityHelper::SetCurrentActivity(
+        ActivityType::Battle,
+        std::make_shared<ActivityDetail>(*Json::Parse(fmt::format(fmt::runtime(detail), id, type))), 100);
     return OperationEventTask::Instance();
   };
   OperationEventTask& task = start(1, "win");

@@ -14,7 +14,8 @@ const BoardReader battle([]() -> Json {
     if (!dice.foundedWords.contains(valid.word)) answer = valid.word;
   }
   const DiceBoard::Path path = dice.FindPath(answer);
-  return Json::Object({{"answer", answer}, {"letters", dice.letters}, {"cells", Json::Array({path.begin(), path.end()})}});
+  return Json::Object(
+      {{"answer", answer}, {"letters", dice.letters}, {"cells", Json::Array({path.begin(), path.end()})}});
 });
 
 }  // namespace

@@ -23,9 +23,13 @@ void BoardLetterBox::Created() {
   whiteSprite = bgImage->GetPicture();
 }
 
-void BoardLetterBox::PointerDown(const Pointer&) { OpeReg::EventDispatcher.DispatchEventWith(OpeEventName::WORDDICE_START_DRAW, id); }
+void BoardLetterBox::PointerDown(const Pointer&) {
+  OpeReg::EventDispatcher.DispatchEventWith(OpeEventName::WORDDICE_START_DRAW, id);
+}
 
-void BoardLetterBox::PointerEnter(const Pointer&) { OpeReg::EventDispatcher.DispatchEventWith(OpeEventName::WORDDICE_DRAW, id); }
+void BoardLetterBox::PointerEnter(const Pointer&) {
+  OpeReg::EventDispatcher.DispatchEventWith(OpeEventName::WORDDICE_DRAW, id);
+}
 
 void BoardLetterBox::SetLetter(char letter) {
   RestoreLetterBox();
@@ -47,7 +51,10 @@ void BoardLetterBox::Paint(std::string_view sprite) {
 void BoardLetterBox::ChooseLetterBox(std::string_view sprite) {
   SoundHelper::PlaySound(fmt::format("{}1", SoundConstants::WordDice_Link_));
   Paint(sprite);
-  effect = Sequence().Append(ScaleTo(bgImage, kPulseScale, kPulseTime)).Append(ScaleTo(bgImage, 1, kPulseTime)).Play(this);
+  effect = Sequence()
+               .Append(ScaleTo(bgImage, kPulseScale, kPulseTime))
+               .Append(ScaleTo(bgImage, 1, kPulseTime))
+               .Play(this);
 }
 
 void BoardLetterBox::RestoreLetterBox() {

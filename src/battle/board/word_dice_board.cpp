@@ -25,7 +25,8 @@ REGISTER_COMPONENT(WordDiceBoard);
 void WordDiceBoard::Created() {
   for (BoardLetterBox* box : GetNode().AllBelow<BoardLetterBox>()) _boardLetterBoxes.emplace_back(box);
   preview = Find<WordPreview>("Preview");
-  OpeReg::EventDispatcher.AddEventListener(OpeEventName::WORDDICE_START_DRAW, this, &WordDiceBoard::StartDraw);
+  OpeReg::EventDispatcher.AddEventListener(OpeEventName::WORDDICE_START_DRAW, this,
+                                           &WordDiceBoard::StartDraw);
   OpeReg::EventDispatcher.AddEventListener(OpeEventName::WORDDICE_DRAW, this, &WordDiceBoard::DrawLetterBox);
   Find<Button>("HintButton")->clicked.Add(this, &WordDiceBoard::OnHintClicked);
   Find<Button>("PassButton")->clicked.Add(this, &WordDiceBoard::OnPassClicked);
@@ -105,7 +106,8 @@ void WordDiceBoard::StopDraw() {
 
 void WordDiceBoard::ResponseAnswerCallBack(Result result, std::string_view sprite) {
   preview->SetResult(result);
-  for (const int cell : std::exchange(drawLetterIds, {})) _boardLetterBoxes[cell]->ResponseAnswerCallBack(sprite);
+  for (const int cell : std::exchange(drawLetterIds, {}))
+    _boardLetterBoxes[cell]->ResponseAnswerCallBack(sprite);
   DrawLine();
 }
 
@@ -139,11 +141,12 @@ void WordDiceBoard::ShowAnswerByPos(const DiceBoard::Path& path) {
     });
   }
   seq.OnComplete([this, path] {
-    preview->SetResult(Result::Yes);
-    drawLetterIds = path;
-    RestorLetters();
-    dice.CheckAnswer(dice.WordOf(path));
-  }).Play(this);
+       preview->SetResult(Result::Yes);
+       drawLetterIds = path;
+       RestorLetters();
+       dice.CheckAnswer(dice.WordOf(path));
+     })
+      .Play(this);
 }
 
 void WordDiceBoard::OnPassClicked() {

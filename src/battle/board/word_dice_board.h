@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/prelude.h"
 #include "battle/board/board_letter_box.h"
 #include "battle/rules/dice_board.h"
+#include "frame/prelude.h"
 #include "liveops/rules/ope_app_event.h"
 #include "story/preview/word_preview.h"
 

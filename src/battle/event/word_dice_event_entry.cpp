@@ -15,13 +15,16 @@ namespace brisvane {
 
 REGISTER_COMPONENT(WordDiceEventEntry);
 
-void WordDiceEventEntry::Created() { GetNode().Get<Button>()->clicked.Add(this, &WordDiceEventEntry::OnClicked); }
+void WordDiceEventEntry::Created() {
+  GetNode().Get<Button>()->clicked.Add(this, &WordDiceEventEntry::OnClicked);
+}
 
 void WordDiceEventEntry::Init(const Action& showAction) {
   eventDetail = ActivityHelper::GetCurrentActivity(ActivityType::Battle);
   SetActive(ShouldShow());
   if (!IsActive()) return;
-  if (eventDetail->LeftTime() < 0 && !std::exchange(OpeReg::wordDiceTimeEnd, true)) FirebaseAnalyticsUtil::recordUserBehavior("worddice_end", "timeout");
+  if (eventDetail->LeftTime() < 0 && !std::exchange(OpeReg::wordDiceTimeEnd, true))
+    FirebaseAnalyticsUtil::recordUserBehavior("worddice_end", "timeout");
   ShowRemainTime();
   if (showAction) showAction();
   CacheManager::PreloadOpeDialogTemplate(WordDiceEventInfoOpeDialog::kTemplate);

@@ -21,7 +21,9 @@ void WordDiceEventInfoOpeDialog::ShowDialog(ActivityRef info, bool activityAutoP
   // A pop-up may come before any entry has seen this run.
   task.StartRunIfNew();
   if (!info) info = task.currentActivityDetail;
-  if (info) OpeDialogController::ShowDialog(kTemplate, WordDiceEventInfoOpeDialogContext(info, activityAutoPop, std::move(page)));
+  if (info)
+    OpeDialogController::ShowDialog(
+        kTemplate, WordDiceEventInfoOpeDialogContext(info, activityAutoPop, std::move(page)));
 }
 
 void WordDiceEventInfoOpeDialog::SetContext(const OpeDialogContextRef& context) {
@@ -37,15 +39,16 @@ void WordDiceEventInfoOpeDialog::SetContext(const OpeDialogContextRef& context) 
   OnClick("CloseButton", [this] { Close(); });
   OnClick("PlayButton", &WordDiceEventInfoOpeDialog::OnPlayClicked);
   FirebaseAnalyticsUtil::recordUserBehavior("worddice_info_show");
-  if (selfContext->IsGuide) FirebaseAnalyticsUtil::recordUserBehavior("worddice_auto_popup_show", selfContext->Page);
+  if (selfContext->IsGuide)
+    FirebaseAnalyticsUtil::recordUserBehavior("worddice_auto_popup_show", selfContext->Page);
 }
 
 void WordDiceEventInfoOpeDialog::LoadTitlePicture() {
   if (eventInfo->picture.empty()) return;
   Find<WebRawImage>("TitleImage")->SetWebSprite(eventInfo->picture, Guard([this](bool shown) {
-    Find("TitleDefault")->SetActive(!shown);
-    Find("TitleImage")->SetAlpha(shown ? 1 : 0);
-  }));
+                                                  Find("TitleDefault")->SetActive(!shown);
+                                                  Find("TitleImage")->SetAlpha(shown ? 1 : 0);
+                                                }));
 }
 
 void WordDiceEventInfoOpeDialog::ShowTask() {
@@ -71,7 +74,8 @@ void WordDiceEventInfoOpeDialog::OnPlayClicked() {
   if (!CheckCoinsToBattle("worddice_info_dialog")) return;
   MoleOnlineMatchOpeDialog::ShowDialog(false, PlayMode::WordDice);
   FirebaseAnalyticsUtil::recordUserBehavior("worddice_info_play");
-  if (selfContext->IsGuide) FirebaseAnalyticsUtil::recordUserBehavior("worddice_auto_popup_click", selfContext->Page);
+  if (selfContext->IsGuide)
+    FirebaseAnalyticsUtil::recordUserBehavior("worddice_auto_popup_click", selfContext->Page);
 }
 
 void WordDiceEventInfoOpeDialog::Close(bool animated, bool playSound) {

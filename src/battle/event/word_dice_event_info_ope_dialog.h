@@ -7,7 +7,8 @@
 namespace brisvane {
 
 struct WordDiceEventInfoOpeDialogContext : OpeDialogContext {
-  WordDiceEventInfoOpeDialogContext(ActivityRef eventInfo, bool autoPop, std::string page) : EventInfo(std::move(eventInfo)), IsGuide(autoPop), Page(std::move(page)) {}
+  WordDiceEventInfoOpeDialogContext(ActivityRef eventInfo, bool autoPop, std::string page)
+      : EventInfo(std::move(eventInfo)), IsGuide(autoPop), Page(std::move(page)) {}
 
   ActivityRef EventInfo;
   // It popped up by itself, on `Page`.

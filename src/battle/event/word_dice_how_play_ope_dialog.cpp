@@ -20,12 +20,14 @@ bool HowPlay_PageTurningAnim::TurnTo(int index, Action callBack) {
   CurIndex = index;
   const int x = -index * (cellSize > 0 ? cellSize : kPageWidth) - kStripOffset;
   _sequence.Kill();
-  _sequence = MoveXTo(Find("Strip"), static_cast<float>(x), kSlideTime).OnComplete(std::move(callBack)).Play(this);
+  _sequence =
+      MoveXTo(Find("Strip"), static_cast<float>(x), kSlideTime).OnComplete(std::move(callBack)).Play(this);
   return true;
 }
 
 void WordDiceHowPlayOpeDialog::ShowDialog() {
-  if (!OpeDialogController::IsDialogShowing(kTemplate)) OpeDialogController::ShowDialog(kTemplate, nullptr, OpeDialogShowOption::kToast);
+  if (!OpeDialogController::IsDialogShowing(kTemplate))
+    OpeDialogController::ShowDialog(kTemplate, nullptr, OpeDialogShowOption::kToast);
 }
 
 void WordDiceHowPlayOpeDialog::SetContext(const OpeDialogContextRef&) {

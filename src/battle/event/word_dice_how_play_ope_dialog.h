@@ -9,8 +9,12 @@ namespace brisvane {
 class HowPlay_PageTurningAnim : public Component {
  public:
   // Whether the page changes; if so `callBack` runs after the slide.
-  bool OnLeftButtonClicked(Action callBack) { return CurIndex > 0 && TurnTo(CurIndex - 1, std::move(callBack)); }
-  bool OnRightButtonClicked(Action callBack) { return CurIndex <= 0 && TurnTo(CurIndex + 1, std::move(callBack)); }
+  bool OnLeftButtonClicked(Action callBack) {
+    return CurIndex > 0 && TurnTo(CurIndex - 1, std::move(callBack));
+  }
+  bool OnRightButtonClicked(Action callBack) {
+    return CurIndex <= 0 && TurnTo(CurIndex + 1, std::move(callBack));
+  }
   void ChangeDots(int index) { CurIndex = index; }
 
   int CurIndex = 0;

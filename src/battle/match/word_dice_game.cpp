@@ -42,7 +42,8 @@ class WordDiceGame final : public OpeIpadAdaptedControllerBaseOf<WordDiceGameSce
   }
 
   void GoBack() override {
-    if (!OpeDialogController::ProcessEscapeRequest() && !Find("CountDown")->IsActive()) WordDiceGoBackOpeDialog::ShowDialog();
+    if (!OpeDialogController::ProcessEscapeRequest() && !Find("CountDown")->IsActive())
+      WordDiceGoBackOpeDialog::ShowDialog();
   }
 
   void OnMatched(const OpeAppListEvent<MatchPlayerInfo>& event) {
@@ -51,7 +52,8 @@ class WordDiceGame final : public OpeIpadAdaptedControllerBaseOf<WordDiceGameSce
     wordDiceBoard->SetBoardLetters();
     wordDiceTopDisplayArea->Reset();
     wordDiceTopDisplayArea->InitPlayerInfo(event.data, wordDiceBoard->dice.allScore);
-    Timer::Schedule(kCountDownDelay, [this] { OnlineCountDown(); }, this);
+    Timer::Schedule(
+        kCountDownDelay, [this] { OnlineCountDown(); }, this);
     Find("EnterContainer")->SetActive(false);
     Find("GameContainer")->SetActive(true);
   }
@@ -83,7 +85,8 @@ class WordDiceGame final : public OpeIpadAdaptedControllerBaseOf<WordDiceGameSce
 
   // Watches the network until the match ends: stopping time after that would leave the result unpaid.
   void FixedUpdate() override {
-    if (!wordDiceTopDisplayArea || wordDiceTopDisplayArea->HasEnded() || !TestHelper::ShouldShowNewWordDice()) return;
+    if (!wordDiceTopDisplayArea || wordDiceTopDisplayArea->HasEnded() || !TestHelper::ShouldShowNewWordDice())
+      return;
     if (timeNetwork >= kNetworkCheckInterval) {
       if (!hasNetwork && !EngineUtil::CheckNetwork()) OnNetworkLost();
       timeNetwork = 0;

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "frame/prelude.h"
 #include "battle/rules/battle_players.h"
+#include "frame/prelude.h"
 #include "frame/scenes/scene_context.h"
 
 namespace brisvane {
 
 struct WordDiceGameSceneContext : SceneContext {
-  explicit WordDiceGameSceneContext(std::vector<MatchPlayerInfo> players) : SceneContext("WordDice", "WordDice", nullptr), playerInfos(std::move(players)) {}
+  explicit WordDiceGameSceneContext(std::vector<MatchPlayerInfo> players)
+      : SceneContext("WordDice", "WordDice", nullptr), playerInfos(std::move(players)) {}
 
   // By seat, the player first.
   std::vector<MatchPlayerInfo> playerInfos;

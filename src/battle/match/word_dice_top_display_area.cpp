@@ -1,6 +1,5 @@
 #include "battle/match/word_dice_top_display_area.h"
 
-
 namespace brisvane {
 
 namespace {
@@ -61,7 +60,8 @@ void WordDiceTopDisplayArea::UserOperation(const WordDiceAnswerInfo& answerInfo)
 void WordDiceTopDisplayArea::ReceiveRobotMessage() {
   const int losses = WordDiceManager::Instance().continuousLoseCount;
   for (WordDiceBattlePlayerInfo& robot : std::span(playerInfos).subspan(1)) {
-    if (const auto* word = robot.TakeWord(wordDiceBoard->dice, Clock::RealTime(), losses)) Credit(robot, *word);
+    if (const auto* word = robot.TakeWord(wordDiceBoard->dice, Clock::RealTime(), losses))
+      Credit(robot, *word);
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/prelude.h"
 #include "battle/board/word_dice_board.h"
 #include "battle/match/word_dice_user_area.h"
+#include "frame/prelude.h"
 
 namespace brisvane {
 

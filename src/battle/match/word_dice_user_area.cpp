@@ -52,7 +52,8 @@ void WordDiceUserArea::RobotAction(const BattlePlayerInfo& playerInfo, const std
   battlePlayers.at(playerInfo.Order)->AddWord(word);
 }
 
-void WordDiceUserArea::ShowOnlineResult(const std::vector<WordDiceBattlePlayerInfo>& players, bool isGameOver) {
+void WordDiceUserArea::ShowOnlineResult(const std::vector<WordDiceBattlePlayerInfo>& players,
+                                        bool isGameOver) {
   MoleOnlineResultOpeDialog::ShowDialog({{players.begin(), players.end()}, isGameOver, PlayMode::WordDice});
 }
 

@@ -25,7 +25,8 @@ void MatchItem::Show() {
   const Tween matchTween = Sequence().Interval(kTimePerDot * static_cast<float>(matchDots.size()));
   float start = 0;
   for (Node* dot : matchDots) {
-    matchTween.Insert(start, FadeTo(dot, 1, kHopTime).Loops(2, Loop::Yoyo)).Insert(start, MoveYTo(dot, dot->Position().y + kHopHeight, kHopTime).Loops(2, Loop::Yoyo));
+    matchTween.Insert(start, FadeTo(dot, 1, kHopTime).Loops(2, Loop::Yoyo))
+        .Insert(start, MoveYTo(dot, dot->Position().y + kHopHeight, kHopTime).Loops(2, Loop::Yoyo));
     start += kDotStagger;
   }
   matchTween.Loops(kForever).Play(this);
@@ -41,7 +42,12 @@ void MatchItem::SetupHead(const MatchPlayerInfo& info, std::function<void(bool)>
   onHeadSettled = std::move(onComplete);
   if (info.headUrl.empty()) return ShowDefaultHead();
   Find<WebRawImage>("Head")->SetWebSprite(info.headUrl, Guard([this](bool shown) { Settle(shown); }));
-  Timer::Schedule(kHeadPatience, [this] { if (onHeadSettled) ShowDefaultHead(); }, this);
+  Timer::Schedule(
+      kHeadPatience,
+      [this] {
+        if (onHeadSettled) ShowDefaultHead();
+      },
+      this);
 }
 
 void MatchItem::ShowDefaultHead() {

@@ -38,7 +38,9 @@ bool CheckCoinsToBattle(const char* from) {
   return false;
 }
 
-void GoHomeFromBattle(PlayMode mode) { OpeReg::GameApi->GoHome(mode == PlayMode::WordDice ? "WordDice" : ""); }
+void GoHomeFromBattle(PlayMode mode) {
+  OpeReg::GameApi->GoHome(mode == PlayMode::WordDice ? "WordDice" : "");
+}
 
 void MoleOnlineMatchOpeDialog::ShowDialog(bool isBackHome, PlayMode mode) {
   OpeDialogController::ShowDialog("MoleOnlineMatchDialog", MoleOnlineMatchOpeDialogContext(isBackHome, mode));
@@ -46,7 +48,8 @@ void MoleOnlineMatchOpeDialog::ShowDialog(bool isBackHome, PlayMode mode) {
 
 void MoleOnlineMatchOpeDialog::SetContext(const OpeDialogContextRef& context) {
   OpeDialogBaseOf::SetContext(context);
-  if (selfContext->PlayMode == PlayMode::WordDice) SoundHelper::ChangeBackgroundMusic(SoundConstants::WordDice_Game_BGM, 1, true);
+  if (selfContext->PlayMode == PlayMode::WordDice)
+    SoundHelper::ChangeBackgroundMusic(SoundConstants::WordDice_Game_BGM, 1, true);
   OnClick("CancelButton", &MoleOnlineMatchOpeDialog::OnClickCancel);
   AnimateSearchText();
   for (MatchItem* item : GetNode().AllBelow<MatchItem>()) {
@@ -84,7 +87,9 @@ void MoleOnlineMatchOpeDialog::SignUp() {
       if (!std::exchange(guestLoginCallBacked, true)) (this->*outcome)();
     });
   };
-  AutoGuestLogin(nullptr, this, firstOnly(&MoleOnlineMatchOpeDialog::RequestOpponents), firstOnly(&MoleOnlineMatchOpeDialog::Fail)).Login();
+  AutoGuestLogin(nullptr, this, firstOnly(&MoleOnlineMatchOpeDialog::RequestOpponents),
+                 firstOnly(&MoleOnlineMatchOpeDialog::Fail))
+      .Login();
   Timer::Schedule(kSignUpPatience, firstOnly(&MoleOnlineMatchOpeDialog::Fail), this);
 }
 
@@ -110,12 +115,13 @@ void MoleOnlineMatchOpeDialog::OnOpponents(const std::string& reply) {
 }
 
 void MoleOnlineMatchOpeDialog::FillSeat(size_t seat) {
-  matchItems[seat]->SetupHead(matchPlayerInfos[seat], Guard([this, seat](bool shown) {
-    matchPlayerInfos[seat].isReadyState = shown ? 1 : -1;
-    if (seat == 0) matchItems[seat]->ReadyPlay();
-    const bool allSettled = std::ranges::count(matchPlayerInfos, 0, &MatchPlayerInfo::isReadyState) == 0;
-    if (allSettled && matchPlayerInfos.size() == matchItems.size() && !isLeaving) OnMatched();
-  }));
+  matchItems[seat]->SetupHead(
+      matchPlayerInfos[seat], Guard([this, seat](bool shown) {
+        matchPlayerInfos[seat].isReadyState = shown ? 1 : -1;
+        if (seat == 0) matchItems[seat]->ReadyPlay();
+        const bool allSettled = std::ranges::count(matchPlayerInfos, 0, &MatchPlayerInfo::isReadyState) == 0;
+        if (allSettled && matchPlayerInfos.size() == matchItems.size() && !isLeaving) OnMatched();
+      }));
 }
 
 void MoleOnlineMatchOpeDialog::OnMatched() {
@@ -132,14 +138,16 @@ void MoleOnlineMatchOpeDialog::OnMatched() {
     versus.Insert(0, MoveTo(matchItems[seat], matchItemPos[seat], kSeatTime));
   }
   for (const char* letter : {"V", "S"})
-    versus.Insert(0, FadeTo(Find(letter), 1, kVersusFadeTime)).Insert(0, MoveTo(Find(letter), {0, 0}, kVersusTime).With(Ease::OutElastic));
+    versus.Insert(0, FadeTo(Find(letter), 1, kVersusFadeTime))
+        .Insert(0, MoveTo(Find(letter), {0, 0}, kVersusTime).With(Ease::OutElastic));
   versus.Interval(kVersusPause).OnComplete([this] { OnMatchAnimFinish(); }).Play(this);
 }
 
 void MoleOnlineMatchOpeDialog::OnMatchAnimFinish() {
   if (selfContext->PlayMode != PlayMode::WordDice) return;
   isLeaving = true;
-  SceneNavigator::GoWordDiceGame(std::make_shared<WordDiceGameSceneContext>(matchPlayerInfos), TransitionType::Blind);
+  SceneNavigator::GoWordDiceGame(std::make_shared<WordDiceGameSceneContext>(matchPlayerInfos),
+                                 TransitionType::Blind);
 }
 
 void MoleOnlineMatchOpeDialog::Fail() {
@@ -165,7 +173,8 @@ void MoleOnlineMatchOpeDialog::ExitMatch() {
 }
 
 void MoleOnlineMatchOpeDialog::Dispose() {
-  if (selfContext && selfContext->PlayMode == PlayMode::WordDice && selfContext->IsBackHome) SoundHelper::ChangeBackgroundMusic("WordBGM", 1, true);
+  if (selfContext && selfContext->PlayMode == PlayMode::WordDice && selfContext->IsBackHome)
+    SoundHelper::ChangeBackgroundMusic("WordBGM", 1, true);
   OpeDialogBaseOf::Dispose();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/prelude.h"
 #include "battle/matchmaking/match_item.h"
+#include "frame/prelude.h"
 #include "liveops/toolkit/ope_dialog_base.h"
 
 namespace brisvane {
@@ -11,7 +11,8 @@ bool CheckCoinsToBattle(const char* from);
 void GoHomeFromBattle(PlayMode mode);
 
 struct MoleOnlineMatchOpeDialogContext : OpeDialogContext {
-  MoleOnlineMatchOpeDialogContext(bool isBackHome, brisvane::PlayMode mode) : IsBackHome(isBackHome), PlayMode(mode) {}
+  MoleOnlineMatchOpeDialogContext(bool isBackHome, brisvane::PlayMode mode)
+      : IsBackHome(isBackHome), PlayMode(mode) {}
 
   // Leaving the dialog leaves the scene too.
   bool IsBackHome;

@@ -23,7 +23,8 @@ constexpr float kButtonTime = 0.6f;
 REGISTER_COMPONENT(MoleOnlineResultOpeDialog);
 
 void MoleOnlineResultOpeDialog::ShowDialog(MoleOnlineResultOpeDialogContext context) {
-  if (!OpeDialogController::IsDialogShowing(kTemplate)) OpeDialogController::ShowDialog(kTemplate, std::move(context));
+  if (!OpeDialogController::IsDialogShowing(kTemplate))
+    OpeDialogController::ShowDialog(kTemplate, std::move(context));
 }
 
 void MoleOnlineResultOpeDialog::SetContext(const OpeDialogContextRef& context) {
@@ -66,7 +67,8 @@ void MoleOnlineResultOpeDialog::ShowRanking() {
 void MoleOnlineResultOpeDialog::ReportRank() const {
   for (size_t rank = 0; rank < selfContext->battlePlayers.size(); ++rank) {
     const BattlePlayerInfo& player = selfContext->battlePlayers[rank];
-    if (player.MatchPlayerInfo.isUser) Report("result_show", fmt::format("{}_{}_{}", rank, player.MatchedCount, player.score));
+    if (player.MatchPlayerInfo.isUser)
+      Report("result_show", fmt::format("{}_{}_{}", rank, player.MatchedCount, player.score));
   }
 }
 
@@ -74,7 +76,10 @@ void MoleOnlineResultOpeDialog::ReportRank() const {
 void MoleOnlineResultOpeDialog::TransferCoins() {
   const Tween transfers = Sequence();
   for (size_t rank = 1; rank < rankItems.size(); ++rank) {
-    transfers.InsertCall(static_cast<float>(rankItems.size() - rank), [this, rank] { rankItems[rank]->SendCoinAction(rankItems[0]); }).Interval(kPauseAfterPayment);
+    transfers
+        .InsertCall(static_cast<float>(rankItems.size() - rank),
+                    [this, rank] { rankItems[rank]->SendCoinAction(rankItems[0]); })
+        .Interval(kPauseAfterPayment);
   }
   const auto finish = [this] {
     if (!isCounted) return ShowButtons();

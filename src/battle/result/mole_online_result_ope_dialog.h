@@ -1,14 +1,16 @@
 #pragma once
 
-#include "frame/prelude.h"
 #include "battle/result/result_rank_item.h"
 #include "battle/task/task_progress_view.h"
+#include "frame/prelude.h"
 #include "liveops/toolkit/ope_dialog_base.h"
 
 namespace brisvane {
 
 struct MoleOnlineResultOpeDialogContext : OpeDialogContext {
-  MoleOnlineResultOpeDialogContext(std::vector<BattlePlayerInfo> players, bool gameOver, brisvane::PlayMode mode) : gameOver(gameOver), battlePlayers(std::move(players)), PlayMode(mode) {}
+  MoleOnlineResultOpeDialogContext(std::vector<BattlePlayerInfo> players, bool gameOver,
+                                   brisvane::PlayMode mode)
+      : gameOver(gameOver), battlePlayers(std::move(players)), PlayMode(mode) {}
 
   bool gameOver;
   // The winner first.

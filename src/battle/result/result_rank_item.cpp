@@ -35,7 +35,8 @@ void ResultRankItem::SetData(const BattlePlayerInfo& info, bool isWinner) {
   if (profile.isUser) head->SetPicture("Battle/Art/head_player");
   if (!profile.headUrl.empty()) head->SetWebSprite(profile.headUrl);
   Find<Text>("Name")->SetText(profile.playerName);
-  initCoins = profile.isUser ? OpeReg::GameApi->Coins() : Random::Cosmetic().Range(kFewestRobotCoins, kMostRobotCoins + 1);
+  initCoins = profile.isUser ? OpeReg::GameApi->Coins()
+                             : Random::Cosmetic().Range(kFewestRobotCoins, kMostRobotCoins + 1);
   Find<Text>("Coins")->SetNumber(initCoins);
   GetNode().Get<Image>()->SetPicture(profile.isUser ? "Art/ui/card_amber" : "Art/ui/card");
   Find("KingHat")->SetActive(isWinner);
@@ -70,8 +71,10 @@ void ResultRankItem::SendCoinAction(Handle<ResultRankItem> firstItem) {
     OpeReg::GameApi->AddCoins(-amount);
   }
   const Handle<Node> flyCoinContainer = Find("FlyCoins");
-  MoneyFlyAnimation::Show(flyCoinContainer, kFlyingCoins, flyCoinContainer->WorldPosition(), firstItem->Find("FlyCoins")->WorldPosition(), nullptr,
-                          Guard([this] { Sequence().Interval(kBadgeLinger).Append(FadeBadge(0, kBadgeHideTime)).Play(this); }));
+  MoneyFlyAnimation::Show(flyCoinContainer, kFlyingCoins, flyCoinContainer->WorldPosition(),
+                          firstItem->Find("FlyCoins")->WorldPosition(), nullptr, Guard([this] {
+                            Sequence().Interval(kBadgeLinger).Append(FadeBadge(0, kBadgeHideTime)).Play(this);
+                          }));
   sendCoinSeq.Kill();
   sendCoinSeq = FadeBadge(1, kBadgeTime)
                     .Append(CountTo(0, amount, kCountTime, [this](int paid) { ShowTransfer(paid, false); }))
@@ -83,7 +86,8 @@ void ResultRankItem::SendCoinAction(Handle<ResultRankItem> firstItem) {
 void ResultRankItem::DoReceiveAction(int count) {
   receiveCoinSeq.Kill();
   receiveCoinSeq = FadeBadge(1, kWinnerBadgeTime)
-                       .Join(CountTo(receivedCount, receivedCount + count, kCountTime, [this](int received) { ShowTransfer(received, true); }))
+                       .Join(CountTo(receivedCount, receivedCount + count, kCountTime,
+                                     [this](int received) { ShowTransfer(received, true); }))
                        .Play(this);
   receivedCount += count;
   if (PlayerInfo.MatchPlayerInfo.isUser) OpeReg::GameApi->AddCoins(count);

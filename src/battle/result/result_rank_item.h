@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/prelude.h"
 #include "battle/rules/battle_players.h"
+#include "frame/prelude.h"
 
 namespace brisvane {
 

@@ -21,7 +21,9 @@ std::optional<MatchPlayerInfo> MatchPlayerInfo::Parse(const Json& json) {
   return MatchPlayerInfo{false, json["name"].AsString(), json["profileUrl"].AsString()};
 }
 
-WordDiceBattlePlayerInfo::WordDiceBattlePlayerInfo(int order, brisvane::MatchPlayerInfo profile, int fullScore) : fullScore(fullScore) {
+WordDiceBattlePlayerInfo::WordDiceBattlePlayerInfo(int order, brisvane::MatchPlayerInfo profile,
+                                                   int fullScore)
+    : fullScore(fullScore) {
   Order = order;
   MatchPlayerInfo = std::move(profile);
 }
@@ -48,8 +50,11 @@ void WordDiceBattlePlayerInfo::RefreshOperation(double timeStamp) {
   if (stepIndex < std::ssize(robotCapacity.thinkTime)) operationInterval = robotCapacity.thinkTime[stepIndex];
 }
 
-const WordDiceAnswerInfo* WordDiceBattlePlayerInfo::TakeWord(DiceBoard& board, double timeStamp, int continuousLoseCount) {
-  if (continuousLoseCount >= kLongLosingStreak && score >= Random::Shared().Range(kLowestBrake, kHighestBrake + 1)) return nullptr;
+const WordDiceAnswerInfo* WordDiceBattlePlayerInfo::TakeWord(DiceBoard& board, double timeStamp,
+                                                             int continuousLoseCount) {
+  if (continuousLoseCount >= kLongLosingStreak &&
+      score >= Random::Shared().Range(kLowestBrake, kHighestBrake + 1))
+    return nullptr;
   if (!Seek(timeStamp)) return nullptr;
   const size_t step = stepIndex - 1;
   if (step >= robotCapacity.thinkTime.size() || step >= robotCapacity.wordLength.size()) return nullptr;

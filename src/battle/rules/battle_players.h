@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/prelude.h"
 #include "battle/rules/dice_board.h"
 #include "battle/rules/word_dice_manager.h"
+#include "frame/prelude.h"
 
 namespace brisvane {
 

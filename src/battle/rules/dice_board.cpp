@@ -60,7 +60,9 @@ void DiceBoard::GetAllAnswers() {
 
 bool DiceBoard::TryAddLetter(Path& path, int cell) const {
   if (cell < 0 || cell >= row * col || std::ranges::count(path, cell) > 0) return false;
-  if (!path.empty() && (std::abs(cell / col - path.back() / col) > 1 || std::abs(cell % col - path.back() % col) > 1)) return false;
+  if (!path.empty() &&
+      (std::abs(cell / col - path.back() / col) > 1 || std::abs(cell % col - path.back() % col) > 1))
+    return false;
   path.push_back(cell);
   return true;
 }

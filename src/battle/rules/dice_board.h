@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/prelude.h"
 #include "battle/rules/word_dice_slover.h"
+#include "frame/prelude.h"
 
 namespace brisvane {
 
@@ -43,7 +43,9 @@ class DiceBoard : public LetterGrid {
   bool findNext(Path& path, std::string_view rest, int cell) const;
   const WordDiceAnswerInfo* ClaimFirst(const std::function<bool(const std::string&)>& fits);
 
-  std::array<std::string_view, 16> dices = {"LRYTTE", "VTHRWE", "EGHWNE", "SEOTIS", "ANAEEG", "IDSYTT", "OATTOW", "MTOICU", "AFPKFS", "XLDERI", "HCPOAS", "ENSIEU", "YLDEVR", "ZNRNHL", "NMIQHU", "OBBAOJ"};
+  std::array<std::string_view, 16> dices = {"LRYTTE", "VTHRWE", "EGHWNE", "SEOTIS", "ANAEEG", "IDSYTT",
+                                            "OATTOW", "MTOICU", "AFPKFS", "XLDERI", "HCPOAS", "ENSIEU",
+                                            "YLDEVR", "ZNRNHL", "NMIQHU", "OBBAOJ"};
 };
 
 }  // namespace brisvane

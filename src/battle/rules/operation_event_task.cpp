@@ -43,7 +43,9 @@ void OperationEventTask::ClearAllTaskProgress() {
 }
 
 void OperationEventTask::StartRunIfNew() {
-  if (!currentActivityDetail || currentActivityDetail->startTime == WordDiceManager::GetWordDicePreEventStartTime()) return;
+  if (!currentActivityDetail ||
+      currentActivityDetail->startTime == WordDiceManager::GetWordDicePreEventStartTime())
+    return;
   ClearAllTaskProgress();
   WordDiceManager::RecordWordDicePreEventStartTime(*currentActivityDetail);
   OpeReg::wordDiceTimeEnd = false;

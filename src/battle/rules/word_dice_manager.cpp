@@ -30,9 +30,12 @@ WordDiceRobotCapacity WordDiceRobotCapacity::Parse(const Json& json) {
 }
 
 WordDiceManager::WordDiceManager()
-    : WinLevelCount(OpeCPlayerPrefs::GetFloat(kWinsKey)), TotalLevelCount(OpeCPlayerPrefs::GetInt(kTotalKey)), continuousLoseCount(OpeCPlayerPrefs::GetInt(kLossesKey)) {
+    : WinLevelCount(OpeCPlayerPrefs::GetFloat(kWinsKey)),
+      TotalLevelCount(OpeCPlayerPrefs::GetInt(kTotalKey)),
+      continuousLoseCount(OpeCPlayerPrefs::GetInt(kLossesKey)) {
   const Json config = Content::Tree("Config/worddice_config");
-  for (const Json& robot : config["robots"].Items()) WordDiceRobotCapacities2.push_back(WordDiceRobotCapacity::Parse(robot));
+  for (const Json& robot : config["robots"].Items())
+    WordDiceRobotCapacities2.push_back(WordDiceRobotCapacity::Parse(robot));
 }
 
 WordDiceManager& WordDiceManager::Instance() { return *manager; }
@@ -46,14 +49,19 @@ int WordDiceManager::GetCapacityLevel(int levelClass) const {
 WordDiceRobotCapacity WordDiceManager::GetRobotCapacityByLevel(int level) const {
   if (WordDiceRobotCapacities2.empty()) return {};
   level = GetCapacityLevel(level);
-  const int nearest = std::ranges::min(WordDiceRobotCapacities2, {}, [level](const auto& robot) { return std::abs(robot.robotLevel - level); }).robotLevel;
-  const WordDiceRobotCapacity chosen = CollectionHelper::GetRandomItem(CollectionHelper::FindAll(WordDiceRobotCapacities2, [nearest](const auto& robot) { return robot.robotLevel == nearest; }));
+  const int nearest = std::ranges::min(WordDiceRobotCapacities2, {}, [level](const auto& robot) {
+                        return std::abs(robot.robotLevel - level);
+                      }).robotLevel;
+  const WordDiceRobotCapacity chosen = CollectionHelper::GetRandomItem(CollectionHelper::FindAll(
+      WordDiceRobotCapacities2, [nearest](const auto& robot) { return robot.robotLevel == nearest; }));
   Log::Info("{},{}", chosen.robotLevel, chosen.kid);
   return chosen;
 }
 
 std::vector<WordDiceRobotCapacity> WordDiceManager::GenerateRobotCapacity() const {
-  const int level = IsOpenDynamicCal() ? GetCapacityLevel(static_cast<int>(std::floor((Odds() - kBaseOdds) / kOddsPerClass))) : 1;
+  const int level = IsOpenDynamicCal()
+                        ? GetCapacityLevel(static_cast<int>(std::floor((Odds() - kBaseOdds) / kOddsPerClass)))
+                        : 1;
   std::vector<WordDiceRobotCapacity> capacities;
   if (level == 1) {
     AddDefaultRobots(capacities);

@@ -57,7 +57,8 @@ void TaskProgressView::SetData(ActivityRef info, int progress) {
   const float stride = kTrackLength / static_cast<float>(target);
   track->DestroyChildren();
   rewardItems.clear();
-  for (int line = 1; line < target; ++line) Instantiate("Battle/TaskTick", track)->SetX(stride * static_cast<float>(line));
+  for (int line = 1; line < target; ++line)
+    Instantiate("Battle/TaskTick", track)->SetX(stride * static_cast<float>(line));
   for (const TargetInfo& step : _activityInfo->targets) {
     rewardItems.push_back(Instantiate<TaskRewardItem>("Battle/TaskChest", track));
     rewardItems.back()->GetNode().SetX(stride * static_cast<float>(step.target));
@@ -75,7 +76,8 @@ void TaskProgressView::ProgressAdd(PlayMode playMode, Action callback) {
   sequence.Kill();
   if (!_activityInfo || currentProgress >= _activityInfo->TaskTarget()) return callback();
   const float from = static_cast<float>(currentProgress);
-  sequence = Sequence().Append(NumberTo(from, from + 1, kFillTime, [this](float shown) { ShowProgress(shown); }));
+  sequence =
+      Sequence().Append(NumberTo(from, from + 1, kFillTime, [this](float shown) { ShowProgress(shown); }));
   const auto& steps = _activityInfo->targets;
   const auto reached = std::ranges::find(steps, currentProgress + 1, &TargetInfo::target);
   if (reached != steps.end()) AppendChest(reached - steps.begin(), playMode);
@@ -91,8 +93,10 @@ void TaskProgressView::AppendChest(size_t step, PlayMode playMode) {
       .Interval(kPauseBeforeOpening)
       .Call([this, chest, step, playMode] {
         chest->ShowCanClaimed();
-        FirebaseAnalyticsUtil::recordUserBehavior(ModeEventName(playMode, "result_reward"), _activityInfo->targets[step].ToString());
-        if (step + 1 == rewardItems.size()) FirebaseAnalyticsUtil::recordUserBehavior(ModeEventName(playMode, "end"), "task_finish");
+        FirebaseAnalyticsUtil::recordUserBehavior(ModeEventName(playMode, "result_reward"),
+                                                  _activityInfo->targets[step].ToString());
+        if (step + 1 == rewardItems.size())
+          FirebaseAnalyticsUtil::recordUserBehavior(ModeEventName(playMode, "end"), "task_finish");
       });
 }
 

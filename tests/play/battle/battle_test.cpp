@@ -1,3 +1,4 @@
+#include "battle/board/word_dice_board.h"
 #include "battle/rules/operation_event_task.h"
 #include "battle/rules/word_dice_manager.h"
 #include "engine/net/network.h"
@@ -36,7 +37,8 @@ class BattlePlay : public PlayTest {
 
   static std::vector<Vec2> BestWord() {
     std::vector<Vec2> pixels;
-    for (const int cell : BoardState()["cells"].AsInts()) pixels.push_back(PixelOf(Stage::Root().Find(fmt::format("Die{}", cell))));
+    for (const int cell : BoardState()["cells"].AsInts())
+      pixels.push_back(PixelOf(Stage::Root().Find(fmt::format("Die{}", cell))));
     return pixels;
   }
 
@@ -146,6 +148,23 @@ TEST_F(BattlePlay, LosingTheNetworkStopsTheMatchAndBarsTheEntry) {
   Tap("WordDiceEventEntry");
   Tap("OkButton");
   EXPECT_FALSE(IsOpen("WordDiceEventInfoDialog"));
+}
+
+TEST_F(BattlePlay, TheHiddenHintClaimsAWordForNobodyAndEndsTheTurn) {
+  PressPlay();
+  AwaitStart();
+  const Handle<WordDiceBoard> board = Stage::Root().Find<WordDiceBoard>("Board");
+  EXPECT_FALSE(Sees("HintButton"));
+  const DiceBoard::Path quit = {0, 1, 2};
+  board->dice.letters.replace(0, 3, "QIT");
+  board->dice.vaildsWords = {{board->dice.WordOf(quit), 1}};
+  board->Find("HintButton")->SetActive(true);
+  Tap("HintButton");
+  Wait(1);
+  EXPECT_TRUE(board->dice.foundedWords.contains("QUIT"));
+  board->dice.foundedWords.clear();
+  Drag(BestWord());
+  EXPECT_EQ(TextOf("Seat0/Score"), "0");
 }
 
 TEST_F(BattlePlay, FailedMatchmakingReturnsToTheEvent) {

@@ -106,7 +106,7 @@ class BlowUpGuide final : public BoardGuide {
     if (StepId() != kTalking) return;
     std::vector<CaptainSayingItem> items{{"Great! You find unuseful letter, blow-up!"}};
     if (TestStrategy::IsGamePlay(TestingMode::B))
-      items.push_back({"And some letters in mystery word: <color=#3DEFFF>AT</color>"});
+      items.emplace_back().Message = "And some letters in mystery word: <color=#3DEFFF>AT</color>";
     Say(std::move(items));
   }
 };

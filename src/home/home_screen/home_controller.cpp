@@ -20,11 +20,13 @@
 #include "home/rules/object_manager.h"
 #include "liveops/bottles/drift_bottle_collector.h"
 #include "liveops/rules/activity_helper.h"
+#include "liveops/rules/ope_reg.h"
 #include "liveops/rules/transfer_flow_ad_manager.h"
 #include "story/escape/object_views.h"
 #include "story/rules/game_data.h"
 #include "story/rules/guide_manager.h"
 #include "story/rules/user_behaviour.h"
+#include "wheel/event/wheel_event_entry.h"
 
 namespace brisvane {
 namespace {
@@ -48,6 +50,7 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
     Find<Text>("PlayButton/Label")->SetText(fmt::format("DAY {}", GameData::CurrentLevel));
     ShowSetting();
     Find<WordDiceEventEntry>("WordDiceEventEntry")->Init();
+    Find<Wheel::WheelEventEntry>("WheelEventEntry")->Init();
     ShowOfferEntry();
     RegisterUIEvents();
     PlayIdleAnimation();
@@ -61,6 +64,8 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
       Timer::Schedule(
           kOfferDelay, [this] { PopUpOffer(); }, this);
     Reg::EventDispatcher.AddEventListener(AppEventType::SHOW_FLOAT_IAP_GUIDE, HANDLER(ShowFloatIAPGuide));
+    OpeReg::EventDispatcher.AddEventListener(OpeEventName::SHOW_WHEEL_INFO, this,
+                                             &HomeController::ShowWheelInfoDialog);
     // A copy: the action may leave the scene, which drops the context.
     if (const Action enter = sceneContext ? sceneContext->onEnterAction : nullptr) enter();
     Reg::PlatformAPI->HidePlatformSplash();
@@ -73,6 +78,7 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
   void Dispose() override {
     UnRegisterUIEvents();
     Reg::EventDispatcher.RemoveEventListeners(this);
+    OpeReg::EventDispatcher.RemoveEventListeners(this);
     StopRoutines();
     SceneBaseControllerOf::Dispose();
   }
@@ -87,6 +93,8 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
   void Started() override {
     if (ApplicationStart::Instance) ApplicationStart::Instance->TryCheck();
   }
+
+  void ShowWheelInfoDialog() { Find<Wheel::WheelEventEntry>("WheelEventEntry")->OnButtonClicked(); }
 
   void AppPaused(bool paused) override {
     if (paused) UserBehaviour::Instance().RecordCurrentStatus(Story::stickman);

@@ -28,6 +28,7 @@
 #include "story/escape/object_views.h"
 #include "story/escape/spider.h"
 #include "story/rules/user_behaviour.h"
+#include "wheel/event/wheel_info_dialogs.h"
 
 namespace brisvane {
 namespace {
@@ -156,9 +157,14 @@ class SynopsisController final : public SceneBaseControllerOf<SceneContext> {
   void PopUpBattle() {
     if (!ActivityHelper::ShouldPopupDialog(ActivityType::Battle, GameData::CurrentLevel)) return;
     const ActivityRef activity = ActivityHelper::GetCurrentActivity(ActivityType::Battle);
-    if (!activity || activity->GetSubType() != ActivitySubType::WordDice) return;
+    const ActivitySubType kind = activity ? activity->GetSubType() : ActivitySubType::Unknown;
+    if (kind != ActivitySubType::WordDice && kind != ActivitySubType::Wheel) return;
     showFinishGuideSeq.Show(*this, [activity] {
-      WordDiceEventInfoOpeDialog::ShowDialog(activity, true, "game_page");
+      if (activity->GetSubType() == ActivitySubType::Wheel) {
+        Wheel::PopUpWheelEvent(activity);
+      } else {
+        WordDiceEventInfoOpeDialog::ShowDialog(activity, true, "game_page");
+      }
       ActivityHelper::SetDonePopupDialog(ActivityType::Battle);
     });
   }

@@ -16,6 +16,7 @@
 #include "story/rules/currency_manager.h"
 #include "story/rules/game_data.h"
 #include "story/rules/guide_manager.h"
+#include "wheel/event/wheel_event_entry.h"
 
 namespace brisvane {
 
@@ -104,9 +105,9 @@ void GameHUD::TryShowActivityEntry(int order) {
   const auto isOpen = [order](ActivityType type) { return ActivityHelper::ShouldFuncEnable(type, order); };
   SetAvailable("SpecialOfferEntry",
                hasEntry(ActivityType::Discount1, false) || hasEntry(ActivityType::Discount3, true));
-  SetAvailable("WheelEventEntry", false);
   SetAvailable("WordDiceEventEntry", false);
-  const Handle<Node> wheelEntry = TryFind("WheelEventEntry");
+  const auto wheelEntry = TryFind<Wheel::WheelEventEntry>("WheelEventEntry");
+  if (wheelEntry) wheelEntry->Init();
   const auto battleEntry = TryFind<WordDiceEventEntry>("WordDiceEventEntry");
   if (battleEntry && !(wheelEntry && wheelEntry->IsActive())) battleEntry->Init();
   SetAvailable("ExtraButton", currentStory == Story::stickman && isOpen(ActivityType::Elephant));

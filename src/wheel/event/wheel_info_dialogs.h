@@ -1,0 +1,67 @@
+#pragma once
+
+#include "frame/prelude.h"
+#include "liveops/toolkit/ope_dialog_base.h"
+#include "wheel/rules/wheel_mission.h"
+
+namespace brisvane::Wheel {
+
+// The level scene's pop-up: the guide the first time, and the info dialog afterwards.
+void PopUpWheelEvent(ActivityRef eventDetail);
+
+struct WheelEventInfoOpeDialogContext : OpeDialogContext {
+  ActivityRef EventDetail;
+  WheelMissionRef Mission;
+  // Opened by the level scene, and not by a tap.
+  bool IsGuide = false;
+  std::string Page;
+};
+using WheelGuideOpeDialogContext = WheelEventInfoOpeDialogContext;
+
+// What the info and the guide dialog share: the time left, the rules, and the way to a match.
+class WheelLobbyDialog : public IpadAdaptedOpeDialogBaseOf<WheelEventInfoOpeDialogContext> {
+ public:
+  void SetContext(const OpeDialogContextRef& context) override;
+
+ protected:
+  static void Open(const std::string& name, ActivityRef eventDetail, WheelMissionRef mission, bool isGuide,
+                   std::string page);
+  // Closing by a button; the back key does not come here.
+  virtual void Leave() { Close(); }
+  virtual bool IsDone() const { return false; }
+
+ private:
+  void FixedUpdate() override { ShowRemainTime(); }
+  void ShowRemainTime();
+  void OnPlayClick();
+  void Enter();
+};
+
+class WheelEventInfoOpeDialog final : public WheelLobbyDialog {
+ public:
+  static void ShowDialog(ActivityRef eventDetail, WheelMissionRef mission, bool isGuide, std::string page) {
+    Open("WheelInfoDialog", std::move(eventDetail), std::move(mission), isGuide, std::move(page));
+  }
+  void SetContext(const OpeDialogContextRef& context) override;
+
+ private:
+  void Leave() override;
+  bool IsDone() const override;
+  void ShowLogo(const ActivityDetail& detail);
+  void ShowDone();
+};
+
+class WheelGuideOpeDialog final : public WheelLobbyDialog {
+ public:
+  static void ShowDialog(ActivityRef eventDetail, WheelMissionRef mission, bool isGuide, std::string page) {
+    Open("WheelGuideDialog", std::move(eventDetail), std::move(mission), isGuide, std::move(page));
+  }
+};
+
+class WheelHowToPlayOpeDialog final : public IpadAdaptedOpeDialogBase {
+ public:
+  static void ShowDialog();
+  void SetContext(const OpeDialogContextRef& context) override;
+};
+
+}  // namespace brisvane::Wheel

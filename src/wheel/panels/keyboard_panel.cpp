@@ -1,0 +1,89 @@
+#include "wheel/panels/keyboard_panel.h"
+
+#include "frame/audio/sound_helper.h"
+#include "wheel/match/wheel_game_controller.h"
+
+namespace brisvane::Wheel {
+
+namespace {
+
+constexpr float kSlideIn = 0.2f;
+constexpr float kSlideOut = 0.5f;
+constexpr float kStarPop = 0.7f;
+constexpr float kBannerPop = 0.5f;
+constexpr float kBannerStay = 2.5f;
+
+}  // namespace
+
+void KeyboardPanel::Created() {
+  keyBoard = Find<NormalKeyBoard>("Keys");
+  guessStarGroup = Find("Stars");
+  Find<Button>("ConfirmButton")->clicked.Add(this, [] {
+    if (const auto match = WheelGameController::Listening()) match->CheckAnswer();
+  });
+}
+
+void KeyboardPanel::Show() {
+  SetActive(true);
+  state = PanelState::Changing;
+  keyBoard->Show(panelContext);
+  SolveComplete(false);
+  guessStarGroup->Find<Image>("Star")->SetColor(kWhite);
+  UpdateSolveScore(0);
+  Find("GuessTitle")->SetActive(!panelContext.isSolve);
+  Find("SolveTitle")->SetActive(panelContext.isSolve);
+  guessStarGroup->SetActive(panelContext.isSolve);
+  guessStarGroup->SetScale(0);
+  GetNode().SetY(-GetNode().Size().y);
+
+  slide.Kill();
+  slide = Sequence();
+  if (panelContext.isSolve) slide.Append(ScaleTo(guessStarGroup, 1, kStarPop).With(Ease::OutBack));
+  slide.Append(MoveYTo(this, 0, kSlideIn).With(Ease::OutSine))
+      .OnComplete([this] { PlayPanel::Show(); })
+      .Play(this);
+}
+
+void KeyboardPanel::Disable() {
+  if (!IsActive()) return PlayPanel::Disable();
+  state = PanelState::Changing;
+  slide.Kill();
+  slide = Sequence()
+              .Append(MoveYTo(this, -GetNode().Size().y, kSlideOut).With(Ease::InBack))
+              .Join(ScaleTo(guessStarGroup, 0, kSlideOut).With(Ease::InBack))
+              .OnComplete([this] { PlayPanel::Disable(); })
+              .Play(this);
+}
+
+void KeyboardPanel::UpdateSolveScore(int score) {
+  Score = score;
+  guessStarGroup->Find<Text>("Count")->SetNumber(score);
+}
+
+void KeyboardPanel::StarExplode() {
+  guessStarGroup->Find<Image>("Star")->SetColor(SpentStarColor());
+  UpdateSolveScore(0);
+}
+
+// The banners lie beside this panel, which is gone when they show.
+void KeyboardPanel::ShowBanner(std::string_view name, std::string_view sound, float scale) {
+  SoundHelper::PlaySound(sound);
+  banner = GetNode().Parent()->Find(name);
+  banner->SetActive(true);
+  ScaleTo(banner, scale, kBannerPop).With(Ease::OutBack).Play(this);
+}
+
+void KeyboardPanel::HideBanner(Action action) {
+  ScaleTo(banner, 0, kBannerPop)
+      .With(Ease::InBack)
+      .Delay(kBannerStay)
+      .OnComplete([this, action] {
+        banner->SetActive(false);
+        action();
+      })
+      .Play(this);
+}
+
+REGISTER_COMPONENT(KeyboardPanel);
+
+}  // namespace brisvane::Wheel

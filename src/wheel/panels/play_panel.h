@@ -1,0 +1,41 @@
+#pragma once
+
+#include "frame/prelude.h"
+
+namespace brisvane::Wheel {
+
+// Base of the panels that take turns below the board.
+class PlayPanel : public Component {
+ public:
+  enum class PanelState { None, Enable, Changing, Disable };
+
+  virtual void Show() {
+    SetActive(true);
+    state = PanelState::Enable;
+  }
+  virtual void Disable() {
+    SetActive(false);
+    state = PanelState::Disable;
+  }
+
+  PanelState state = PanelState::None;
+};
+
+// Covers the match while a hint runs.
+class HintPanel final : public PlayPanel {};
+
+// Sells the vowels that are still unused.
+class VowelPanel final : public PlayPanel {
+ public:
+  void Show() override;
+  void Refresh();
+
+ private:
+  void Created() override;
+  void OnClickVowelLetter(char letter);
+};
+
+// Of a star whose stars have flown.
+inline Color SpentStarColor() { return {0.7f, 0.7f, 0.7f, 1}; }
+
+}  // namespace brisvane::Wheel

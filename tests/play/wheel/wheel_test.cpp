@@ -1,0 +1,236 @@
+#include "driver/game_state.h"
+#include "engine/net/network.h"
+#include "engine/storage/preferences.h"
+#include "frame/scenes/scene_navigator.h"
+#include "liveops/rules/activity_helper.h"
+#include "story/rules/currency_manager.h"
+#include "support/play_test.h"
+#include "wheel/match/wheel_game_controller.h"
+#include "wheel/rules/wheel_manager.h"
+
+namespace brisvane::Wheel {
+namespace {
+
+class WheelPlay : public PlayTest {
+ protected:
+  static constexpr int kFirstLevel = 27;
+  static constexpr int kPurse = 500;
+  static constexpr int kFirstStage = 40;
+  static constexpr double kLongTurn = 60;
+
+  static int Coins() { return CurrencyManager::DiamondCount(); }
+  static void SetCoins(int coins) { CurrencyManager::AddDiamond(coins - Coins()); }
+  static std::string Hidden() { return BoardState()["letters"].AsString(); }
+  static WheelGameController& Match() { return *WheelGameController::instance; }
+
+  void WaitForTurn() {
+    WaitUntil([] { return static_cast<bool>(WheelGameController::Listening()); }, "the player's turn",
+              kLongTurn);
+  }
+  void Type(std::string_view letters) {
+    for (const char letter : letters) Tap(fmt::format("Key{}", letter));
+  }
+  void StartMatch() {
+    LaunchAtLevel(kFirstLevel);
+    SetCoins(kPurse);
+    Tap("WheelEventEntry");
+    Tap("WheelInfoDialog/PlayButton");
+    WaitForScene("WheelGame");
+    WaitForTurn();
+  }
+  void Solve() {
+    Tap("SolveButton");
+    Type(Hidden());
+    Tap("ConfirmButton");
+    WaitForDialog("SolvedTransitionDialog");
+  }
+};
+
+TEST_F(WheelPlay, FromTheLevelsPopUpThroughAWonMatchToTheNext) {
+  LaunchAtLevel(kFirstLevel);
+  SetCoins(kPurse);
+  EnterLevel();
+  Tap("WheelGuideDialog/HelpButton");
+  Wait(0.5);
+  Shot("wheel_rules");
+  Tap("OkButton");
+  Shot("wheel_guide");
+  Tap("WheelGuideDialog/PlayButton");
+  Wait(9);
+  Shot("wheel_matchmaking");
+  WaitForScene("WheelGame");
+  WaitForTurn();
+  EXPECT_EQ(Coins(), kPurse - kEntryFee);
+  EXPECT_EQ(Hidden().size(), 9u) << "two of the eleven letters of GOOD MORNING are given";
+  Wait(1);
+  Shot("wheel_turn");
+
+  Tap("VowelButton");
+  Wait(0.5);
+  Shot("wheel_vowels");
+  Tap("Vowels/O");
+  Wait(2);
+  Shot("wheel_letter");
+  WaitForTurn();
+  EXPECT_EQ(Match().roundIndex, 1);
+  EXPECT_EQ(Hidden().find('O'), std::string::npos) << "tiles that wait for their reveal are taken";
+  Tap("HintButton");
+  const int spent =
+      kEntryFee + WheelManager::Instance->GetVowelPrice('O') + WheelManager::Instance->HintPrice;
+  EXPECT_EQ(Coins(), kPurse - spent);
+  Tap("SpinButton");
+  Type(Hidden().substr(0, 1));
+  WaitUntil([] { return Sees("RobotTurn/Card/Letter"); }, "the robot's letter");
+  Wait(1);
+  Shot("wheel_robot");
+  WaitForTurn();
+  EXPECT_GT(Match().Player->StarCount(), 1);
+
+  Solve();
+  Wait(1);
+  Shot("wheel_solved");
+  Tap("ConstellationRewardDialog/ClaimButton");
+  Wait(4);
+  Shot("wheel_won");
+  Tap("ContinueButton");
+  EXPECT_EQ(Coins(), kPurse - spent + kPot + kFirstStage);
+  WaitUntil([] { return BoardState()["answer"].AsString() == "HAPPY BIRTHDAY"; }, "the next match");
+  WaitForTurn();
+  Back();
+  Wait(0.5);
+  Shot("wheel_pause");
+  Tap("LeaveButton");
+  WaitForDialog("WheelInfoDialog");
+  Wait(1.5);
+  Shot("wheel_info");
+  EXPECT_TRUE(SeesText("Wins: 1/5"));
+  EXPECT_EQ(WheelManager::LoadWheelCount(), 1);
+}
+
+TEST_F(WheelPlay, AWrongSolutionATimeOutAndPassesLetTheRobotWin) {
+  StartMatch();
+  Tap("SolveButton");
+  Type(std::string(Hidden().size(), 'Z'));
+  Shot("wheel_typing");
+  Tap("ConfirmButton");
+  Wait(1.2);
+  Shot("wheel_wrong");
+  WaitForTurn();
+  WaitUntil([] { return SeesText("Out of time!"); }, "the time-out", kLongTurn);
+  WaitForTurn();
+  EXPECT_EQ(Match().roundIndex, 3);
+
+  while (!Match().isGameOver) {
+    const int round = Match().roundIndex;
+    Tap("PassButton");
+    WaitUntil([&] { return Match().isGameOver || Match().roundIndex > round; }, "the robot's move",
+              kLongTurn);
+  }
+  Tap("ConstellationRewardDialog/ClaimButton");
+  Wait(4);
+  Shot("wheel_lost");
+  EXPECT_EQ(Preferences::GetString("record_win_wheel"), "0");
+  Back();
+  WaitForScene("Home");
+  EXPECT_EQ(Coins(), kPurse - kEntryFee + kFirstStage);
+}
+
+TEST_F(WheelPlay, LeavingTheResultEarlyStillPaysThePotAndTheStageOnce) {
+  StartMatch();
+  Solve();
+  Wait(3.1);
+  Back();
+  WaitForScene("Home");
+  Wait(3);
+  EXPECT_EQ(Coins(), kPurse - kEntryFee + kPot + kFirstStage);
+}
+
+TEST_F(WheelPlay, ARefusedHintHoldsTheClockAndALostNetworkEndsTheMatch) {
+  StartMatch();
+  SetCoins(0);
+  Tap("HintButton");
+  WaitForDialog("NoEnoughCoinDialog");
+  Wait(WheelGameController::thinkTime + 1);
+  Back();
+  Wait(3);
+  EXPECT_FALSE(IsOpen("WheelPauseDialog"));
+  EXPECT_NEAR(std::stoi(TextOf("CountDown/Seconds")), WheelGameController::thinkTime - 3, 2);
+
+  Network::SetReachable(false);
+  Tap("NetworkErrorDialog/OkButton");
+  WaitForScene("Home");
+  EXPECT_EQ(WheelManager::LoadWheelCount(), 0);
+}
+
+TEST_F(WheelPlay, ACancelledSearchCostsNothingAndAnEndedEventClosesOnATap) {
+  LaunchAtLevel(kFirstLevel);
+  SetCoins(kPurse);
+  Shot("wheel_entry");
+  Tap("WheelEventEntry");
+  Tap("WheelInfoDialog/PlayButton");
+  Tap("CancelButton");
+  Wait(12);
+  EXPECT_EQ(Coins(), kPurse);
+  Tap("WheelInfoDialog/CloseButton");
+  game->SkipClock(kDay);
+  Wait(0.1);
+  EXPECT_EQ(TextOf("WheelEventEntry/Time"), "FINISHED");
+  Tap("WheelEventEntry");
+  EXPECT_EQ(TextOf("WheelInfoDialog/PlayButton/Label"), "DONE");
+  EXPECT_FALSE(ActivityHelper::GetActivityByType(ActivityType::Battle)->IsOnGoing());
+}
+
+TEST_F(WheelPlay, AHintLeavesTheKeyOfALetterThatIsTypedOver) {
+  Content::Override("wheel_levels_first", R"({"levels": [{"id": 1, "text": "aaaaa", "guide": "A sigh"}]})");
+  StartMatch();
+  Tap("SolveButton");
+  Type("Z");
+  Tap("HintButton");
+  Tap("DeleteKey");
+  Type("A");
+  Tap("ConfirmButton");
+  WaitForDialog("SolvedTransitionDialog");
+  EXPECT_EQ(Preferences::GetString("record_win_wheel"), "1");
+}
+
+TEST_F(WheelPlay, ACompleteMissionHidesTheEntryAndFreesTheSlotWhenTimeIsUp) {
+  LaunchAtLevel(kFirstLevel);
+  game->SkipClock(kDay + 60);
+  options.prefs = Json::Object({{"wheel_mission_progress", 5}});
+  LaunchAtLevel(kFirstLevel);
+  EXPECT_FALSE(Sees("WheelEventEntry"));
+  EXPECT_FALSE(ActivityHelper::GetActivityByType(ActivityType::Battle)->IsOnGoing());
+}
+
+// BRISVANE_WHEEL_MATCHES asks for a longer run.
+TEST_F(WheelPlay, MatchesOfRandomTapsEndWithOneResultAndTheRightBalance) {
+  constexpr int kRich = 100000;
+  constexpr int kMostTaps = 6000;
+  const char* asked = std::getenv("BRISVANE_WHEEL_MATCHES");
+  const WheelUserInfo nobody;
+  LaunchAtLevel(5);
+  for (int match = 1; match <= (asked ? std::atoi(asked) : 2); ++match) {
+    SCOPED_TRACE(match);
+    Random random(match);
+    SetCoins(kRich);
+    SceneNavigator::GoWheelGame(std::make_shared<WheelGameControllerContext>("Home", nobody, nobody));
+    WaitForScene("WheelGame");
+    int balance = kRich;
+    for (int taps = 0; !IsOpen("SolvedTransitionDialog"); ++taps) {
+      ASSERT_LT(taps, kMostTaps) << "the match hangs";
+      const bool wasOver = Match().isGameOver;
+      game->Tap(Screen::WindowSize() * Vec2{random.Value(), random.Range(0.5f, 1.f)});
+      if (!wasOver) balance = Coins();
+      Wait(random.Range(0.f, 0.6f));
+      ASSERT_EQ(Coins(), balance) << "only a move costs coins";
+    }
+    Wait(random.Range(0.f, 6.f));
+    SceneNavigator::GoHome("wheel");
+    WaitForScene("Home");
+    EXPECT_EQ(WheelManager::LoadWheelCount(), match);
+    EXPECT_EQ(Coins(), balance + (Preferences::GetString("record_win_wheel").ends_with('1') ? kPot : 0));
+  }
+}
+
+}  // namespace
+}  // namespace brisvane::Wheel

@@ -1,4 +1,5 @@
 #include "frame/audio/sound_helper.h"
+#include "frame/time/timer.h"
 #include "home/notices/tip_controller.h"
 #include "wheel/match/star_animation.h"
 #include "wheel/match/wheel_game_controller.h"
@@ -9,6 +10,7 @@ namespace brisvane::Wheel {
 namespace {
 
 constexpr float kButtonTime = 0.3f;
+constexpr float kLongestTip = 5;
 
 void Present(Node& group, bool show) {
   KillTweens(group);
@@ -113,11 +115,17 @@ void WheelGameController::OnTimeOut() {
   HideOperationButtons(true);
   ShowTopButtons(false);
   gamePanel->Cancel();
-  TipController::instance->ShowTip("Out of time!", Guard([this] {
-                                     if (isGameOver) return;
-                                     keyboardPanel->ShowPassBanner();
-                                     keyboardPanel->HideBanner([this] { NextRound(true, false); });
-                                   }));
+  const auto pass = std::make_shared<Action>(Guard([this] { PassAfterTimeOut(); }));
+  const Action passOnce = [pass] { RunOnce(*pass); };
+  TipController::instance->ShowTip("Out of time!", passOnce);
+  // Another tip, from the shop, would take this one's place and drop its callback.
+  Timer::Schedule(kLongestTip, passOnce, this);
+}
+
+void WheelGameController::PassAfterTimeOut() {
+  if (isGameOver) return;
+  keyboardPanel->ShowPassBanner();
+  keyboardPanel->HideBanner([this] { NextRound(true, false); });
 }
 
 // ---- The player's moves.

@@ -82,6 +82,7 @@ class WheelGameController final : public OpeIpadAdaptedControllerBaseOf<WheelGam
   // Until the core dialogs have closed.
   void SuspendCountDown();
   void OnTimeOut();
+  void PassAfterTimeOut();
   void OnSpinClick() { StartGuess(0); }
   void StartGuess(int star);
   void OnClickVowel();

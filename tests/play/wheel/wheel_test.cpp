@@ -2,6 +2,7 @@
 #include "engine/net/network.h"
 #include "engine/storage/preferences.h"
 #include "frame/scenes/scene_navigator.h"
+#include "home/notices/tip_controller.h"
 #include "liveops/rules/activity_helper.h"
 #include "story/rules/currency_manager.h"
 #include "support/play_test.h"
@@ -117,6 +118,7 @@ TEST_F(WheelPlay, AWrongSolutionATimeOutAndPassesLetTheRobotWin) {
   Shot("wheel_wrong");
   WaitForTurn();
   WaitUntil([] { return SeesText("Out of time!"); }, "the time-out", kLongTurn);
+  TipController::instance->ShowTip("A tip that cuts it short");
   WaitForTurn();
   EXPECT_EQ(Match().roundIndex, 3);
 
@@ -200,6 +202,21 @@ TEST_F(WheelPlay, ACompleteMissionHidesTheEntryAndFreesTheSlotWhenTimeIsUp) {
   LaunchAtLevel(kFirstLevel);
   EXPECT_FALSE(Sees("WheelEventEntry"));
   EXPECT_FALSE(ActivityHelper::GetActivityByType(ActivityType::Battle)->IsOnGoing());
+}
+
+TEST_F(WheelPlay, AFailedSearchCostsNothingAndAPoorPlayerPaysWhatTheyHave) {
+  LaunchAtLevel(kFirstLevel);
+  SetCoins(30);
+  Tap("WheelEventEntry");
+  Tap("WheelInfoDialog/PlayButton");
+  Network::SetReachable(false);
+  WaitForDialog("MessageDialog");
+  Network::SetReachable(true);
+  Tap("MessageDialog/OkButton");
+  EXPECT_EQ(Coins(), 30);
+  Tap("WheelInfoDialog/PlayButton");
+  WaitForScene("WheelGame");
+  EXPECT_EQ(Coins(), 0);
 }
 
 // BRISVANE_WHEEL_MATCHES asks for a longer run.

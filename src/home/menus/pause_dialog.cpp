@@ -1,0 +1,66 @@
+#include "frame/dialogs/dialog_manager.h"
+#include "frame/scenes/scene_navigator.h"
+#include "frame/widgets/toggles.h"
+#include "home/chapters/level_list_contexts.h"
+#include "home/menus/audio_switches.h"
+#include "story/rules/game_data.h"
+
+namespace brisvane {
+namespace {
+
+class PauseDialog final : public StoryIpadAdaptedOpeDialogBase {
+  DialogType GetDialogType() const override { return DialogType::PauseDialog; }
+
+  void Initialize(const DialogContextRef& context) override {
+    DialogBase::Initialize(context);
+    OnClick("ContinueButton", &PauseDialog::OnContinueClicked);
+    OnClick("CloseButton", &PauseDialog::OnContinueClicked);
+    OnClick("HomeButton", &PauseDialog::OnHomeClicked);
+    OnClick("LevelListButton", &PauseDialog::OnLevelListClicked);
+    musicBtnSwitch = BindSwitch("MusicBtnSwitch", GameOptions::Instance().IsBgMusicOn(), FlipMusic);
+    audioBtnSwitch = BindSwitch("AudioBtnSwitch", GameOptions::Instance().IsBtnSoundOn(), FlipButtonSounds);
+  }
+
+  Handle<ToggleButton> BindSwitch(std::string_view name, bool on, bool (*flip)()) {
+    const Handle<ToggleButton> control = Find<ToggleButton>(name);
+    control->Reset(on);
+    control->RegisterAction(this, [control, flip] { control->Reset(flip()); });
+    return control;
+  }
+
+  void WillClose() override {
+    if (musicBtnSwitch) musicBtnSwitch->UnregisterAction(this);
+    if (audioBtnSwitch) audioBtnSwitch->UnregisterAction(this);
+  }
+
+  void OnEscapeClose() override {}
+
+  void OnContinueClicked() {
+    SoundHelper::Button();
+    Close();
+  }
+
+  void OnHomeClicked() {
+    SoundHelper::Button();
+    CloseImmediate();
+    SceneNavigator::GoHome(false, TransitionType::Blind);
+  }
+
+  void OnLevelListClicked() {
+    SoundHelper::Button();
+    SceneNavigator::ShowTransation(nullptr, TransitionType::Blind);
+    const ChapterInfo* chapter = GameData::GetChapterByLevel(GameData::CurrentLevel);
+    DialogManager::ShowDialog(
+        DialogType::LevelListDialogB,
+        LevelListDialogBContext(Story::stickman, chapter ? chapter->id - 1 : 0, "main"));
+    CloseImmediate();
+  }
+
+  Handle<ToggleButton> musicBtnSwitch;
+  Handle<ToggleButton> audioBtnSwitch;
+};
+
+REGISTER_COMPONENT(PauseDialog);
+
+}  // namespace
+}  // namespace brisvane

@@ -1,0 +1,198 @@
+#include "commerce/rules/login_helper.h"
+#include "engine/app/app.h"
+#include "home/feedback/prefer_dialog_context.h"
+#include "home/feedback/rate_us_dialog_context.h"
+#include "story/rules/game_data.h"
+#include "story/rules/game_options.h"
+#include "support/commerce_test.h"
+#include "support/loopback_server.h"
+
+namespace brisvane {
+namespace {
+
+class MenusPlayTest : public CommerceTest {
+ protected:
+  static constexpr int kLevel = 8;
+
+  void TypeInto(std::string_view field, const std::string& text) {
+    Tap(field);
+    Input::Type(text);
+    Wait(0.1);
+  }
+
+  void SignInBy(std::string_view button) {
+    Tap(button);
+    Tap("LoginSheet/AcceptButton");
+    Wait(0.3);
+  }
+
+  void SignOut() {
+    Tap("LogOutButton");
+    Tap("LogoutConfirmDialog/YesButton");
+  }
+};
+
+TEST_F(MenusPlayTest, SettingsKeepTheirSwitchesAndReachTheHost) {
+  Start(kLevel);
+  Tap("SettingsButton");
+  RestingShot("settings");
+  for (const std::string name : {"MusicButton", "SoundButton", "HapticButton", "NotificationButton"}) {
+    const bool wasOn = Sees(name + "/On");
+    Tap(name);
+    EXPECT_EQ(Sees(name + "/Off"), wasOn) << name;
+  }
+  const std::pair<const char*, const char*> links[] = {{"TermsServiceButton", "service.html"},
+                                                       {"PrivacyButton", "privacy.html"},
+                                                       {"RateUSButton", "sendFeedback"},
+                                                       {"ShareButton", "shareApp"},
+                                                       {"SettingsDialog/FeedbackButton", "showFAQ"}};
+  for (const auto& [button, call] : links) {
+    Tap(button);
+    EXPECT_GE(CountHostCalls(call), 1) << button;
+  }
+  Tap("GiftCodeButton");
+  WaitForDialog("GiftCodeDialog");
+  EXPECT_FALSE(Sees("MusicButton"));
+  Tap("GiftCodeDialog/CloseButton");
+  Tap("SettingsDialog/CloseButton");
+  WaitForNoDialog();
+
+  Launch();
+  const GameOptions& kept = GameOptions::Instance();
+  EXPECT_FALSE(kept.IsBgMusicOn() || kept.IsBtnSoundOn() || kept.IsHapticOn());
+}
+
+TEST_F(MenusPlayTest, OnlyTheFirstSignInPaysAndLaterOnesSync) {
+  Start(kLevel);
+  Tap("SettingsButton");
+  SignInBy("LoginButton");
+  EXPECT_EQ(Coins(), kCoins + 200);
+  EXPECT_FALSE(IsOpen("ChooseSyncDialog"));
+  SignOut();
+  SignInBy("LoginButton");
+  WaitForDialog("ChooseSyncDialog");
+  Tap("ChooseSyncDialog/NoButton");
+  SignOut();
+  SignInBy("DataSyncButton");
+  EXPECT_FALSE(IsOpen("ChooseSyncDialog"));
+  EXPECT_EQ(Coins(), kCoins + 200);
+  Tap("DataSyncButton");
+  WaitForDialog("SelectProgressDialog");
+  EXPECT_FALSE(IsOpen("SettingsDialog"));
+}
+
+TEST_F(MenusPlayTest, QuittingUploadsOnceAndOnlyForAFacebookUser) {
+  for (const AuthType user : {AuthType::Guest, AuthType::Facebook}) {
+    LoopbackServer server;
+    options.launch.api = server.Url();
+    options.prefs.Set(LoginHelper::PREF_KEY,
+                      fmt::format(R"({{"id": "known", "auth_type": {}}})", static_cast<int>(user)));
+    Start(kLevel);
+    Back();
+    RestingShot("quit");
+    Tap("PlayOnButton");
+    WaitForNoDialog();
+    Back();
+    server.TakeRequests();
+    Tap("YesButton");
+    EXPECT_TRUE(App::IsQuitting());
+    Quit();
+    EXPECT_EQ(std::ranges::count(server.TakeRequests(), "POST", &LoopbackServer::Request::method),
+              user == AuthType::Facebook ? 1 : 0);
+  }
+}
+
+TEST_F(MenusPlayTest, PauseIgnoresTheBackKeyAndLeadsToHomeAndTheLevels) {
+  Start(kLevel);
+  EnterLevel();
+  Tap("PauseButton");
+  Tap("MusicBtnSwitch");
+  RestingShot("pause");
+  Tap("AudioBtnSwitch");
+  EXPECT_FALSE(GameOptions::Instance().IsBgMusicOn() || GameOptions::Instance().IsBtnSoundOn());
+  Back();
+  Tap("PauseDialog/ContinueButton");
+  Tap("PauseButton");
+  Tap("PauseDialog/HomeButton");
+  WaitForScene("Home");
+  EnterLevel();
+  Tap("PauseButton");
+  Tap("PauseDialog/LevelListButton");
+  WaitForDialog("LevelListDialogB");
+  EXPECT_FALSE(IsOpen("PauseDialog"));
+}
+
+TEST_F(MenusPlayTest, AComplaintIsSentOnlyWithAMessage) {
+  Start(kLevel);
+  EnterLevel();
+  Tap("FeedbackButton");
+  RestingShot("prefer");
+  Tap("LikeButton");
+  EXPECT_EQ(CountHostCalls(fmt::format(R"("{}","like")", GameData::GetLevelInfoByOrder(kLevel)->Id)), 1);
+  for (const std::string message : {" ", "Help"}) {
+    Tap("FeedbackButton");
+    Tap("DislikeButton");
+    Tap("Tip2");
+    Tap("Tip0");
+    TypeInto("MessageInputField", message);
+    Shot("feedback");
+    Tap("SubmitButton");
+    WaitForNoDialog();
+    EXPECT_EQ(CountHostCalls("Need more levelsThe level is too hard__"), message == "Help" ? 1 : 0);
+  }
+
+  DialogManager::ShowDialog(DialogType::PreferDialog, PreferDialogContext(0, "main"));
+  Tap("LikeButton");
+  EXPECT_EQ(CountHostCalls(R"("0","like")"), 0);
+}
+
+TEST_F(MenusPlayTest, AnIdeaNeedsAnAddressWhichIsRemembered) {
+  Start(kLevel);
+  Tap("ShopButton");
+  WaitForDialog("ShopDialog");
+  Wait(1);
+  for (const char* row : {"AddMoreRow", "NewIdeaRow/FeedbackButton"}) {
+    for (int swipe = 0; swipe < 4; ++swipe) Drag({{270, 880}, {270, 200}});
+    Tap(row);
+  }
+  TypeInto("WordInputField", "More spoons");
+  Tap("SubmitButton");
+  WaitForText("Please input an email address.");
+  TypeInto("NameInputField", "ann@mail");
+  Shot("new_idea");
+  Tap("SubmitButton");
+  WaitForText("Email format is incorrect.");
+  TypeInto("NameInputField", ".example");
+  Tap("SubmitButton");
+  EXPECT_EQ(CountHostCalls("ann@mail.example__More spoons"), 1);
+  Tap("NewIdeaRow/FeedbackButton");
+  WaitForText("ann@mail.example");
+}
+
+TEST_F(MenusPlayTest, OnlyFiveStarsLeadToTheStore) {
+  options.prefs.Set("ask_to_rate", 1);
+  Start(kLevel);
+  DialogManager::ShowDialog(DialogType::RateUsDialog, RateUsDialogContext("ask_to_rate"));
+  Tap("StarSlider");
+  RestingShot("rate_us");
+  Tap("RateUsDialog/SubmitButton");
+  WaitForNoDialog();
+  EXPECT_TRUE(CPlayerPrefs::HasKey("ask_to_rate"));
+
+  DialogManager::ShowDialog(DialogType::RateUsDialog, RateUsDialogContext("ask_to_rate"));
+  Tap("StarSlider/Star4");
+  RestingShot("rate_us_submit");
+  Tap("RateUsSubmitDialog/SubmitButton");
+  EXPECT_FALSE(CPlayerPrefs::HasKey("ask_to_rate"));
+}
+
+TEST_F(MenusPlayTest, TheNotificationGuideClosesOnOk) {
+  Start(kLevel);
+  DialogManager::ShowDialog(DialogType::NotificationGuideDialog);
+  RestingShot("notification_guide");
+  Tap("OkButton");
+  WaitForNoDialog();
+}
+
+}  // namespace
+}  // namespace brisvane

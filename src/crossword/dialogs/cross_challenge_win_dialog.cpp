@@ -1,19 +1,12 @@
 #include "crossword/dialogs/cross_challenge_reward_context.h"
 #include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
+#include "home/notices/swell.h"
 
 namespace brisvane::CrossChallenge {
 namespace {
 
 constexpr float kTitleDelay = 0.3f;
-
-Tween DoScale(NodeRef element, float delay) {
-  constexpr float kPeak = 1.2f, kSwellTime = 0.3f, kSettleTime = 0.2f;
-  return Sequence()
-      .Interval(delay)
-      .Append(ScaleTo(element, kPeak, kSwellTime))
-      .Append(ScaleTo(element, 1, kSettleTime).With(Ease::OutBack));
-}
 
 class CrossChallengeWinDialog final : public StoryIpadAdaptedOpeDialogBaseOf<DialogContext> {
  public:
@@ -30,9 +23,9 @@ class CrossChallengeWinDialog final : public StoryIpadAdaptedOpeDialogBaseOf<Dia
  private:
   void ShowAni() {
     Sequence()
-        .Append(DoScale(Find("Crown"), 0))
-        .Join(DoScale(Find("TitleImage"), kTitleDelay))
-        .Join(DoScale(Find("TitleText"), kTitleDelay))
+        .Append(Swell(Find("Crown"), 0))
+        .Join(Swell(Find("TitleImage"), kTitleDelay))
+        .Join(Swell(Find("TitleText"), kTitleDelay))
         .Play(this);
   }
 

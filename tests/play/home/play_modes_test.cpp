@@ -1,0 +1,145 @@
+#include "frame/storage/pref_keys.h"
+#include "home/rules/reward_data.h"
+#include "story/rules/currency_manager.h"
+#include "story/rules/game_data.h"
+#include "support/board_test.h"
+
+namespace brisvane {
+namespace {
+
+class PlayModesTest : public BoardTest {
+ protected:
+  static int Coins() { return CurrencyManager::DiamondCount(); }
+
+  void Choose(std::string_view mode) {
+    WaitForScene("Home");
+    Tap("ChallengeButton");
+    Tap(mode);
+  }
+
+  void WinChallengeLevel() {
+    WinLevel();
+    WaitForDialog("ChallengeWinDialog");
+  }
+
+  void HearTheCaptain() {
+    WaitForDialog("CaptainSayingDialog");
+    for (int line = 0; line < 2; ++line) {
+      Wait(5);
+      Tap("CaptainSayingDialog/NextButton");
+    }
+    WaitUntil([] { return !IsOpen("CaptainSayingDialog"); }, "the captain to leave");
+  }
+
+  void SpellAsShown(std::string_view word) {
+    for (const char letter : word) {
+      Wait(1.5);
+      TapTile(letter);
+    }
+  }
+};
+
+TEST_F(PlayModesTest, AChallengeDayPaysEachRewardOnceAndClosesUntilTomorrow) {
+  options.prefs.Set(PrefKeys::CHALLENGE_CURRENT_DAY, 6);
+  LaunchAtLevel(31);
+  const int before = Coins();
+  Choose("DailyButton");
+  WaitForScene("DailyChallenge");
+  Shot("challenge_scene");
+  WinChallengeLevel();
+  Back();  // Before the coins fly.
+  WaitForScene("Home");
+  EXPECT_EQ(Coins(), before + 4);
+
+  Choose("DailyButton");
+  WaitForScene("DailyChallenge");
+  for (const char* title : {"WIN", "CHALLENCE CLEAR!"}) {
+    WinChallengeLevel();
+    Wait(3);
+    EXPECT_EQ(TextOf("TitleText"), title);
+    Shot("challenge_win");
+    Tap("ChallengeWinDialog/ContinueButton");
+  }
+  WaitForDialog("ChallengeRewardDialog");
+  Wait(4);
+  Shot("challenge_reward");
+  EXPECT_EQ(Coins(), before + 20 + 240 + 60);
+  Tap("ChallengeRewardDialog/HomeButton");
+
+  Choose("DailyButton");
+  WaitForDialog("ChallengeRewardDialog");
+  Tap("ChallengeRewardDialog/ContinueButton");
+  WaitForScene("Synopsis");
+  EXPECT_EQ(Coins(), before + 20 + 240 + 60);
+}
+
+TEST_F(PlayModesTest, TheChallengesTutorialSurvivesBeingLeftMidway) {
+  options.prefs.Set(PrefKeys::IS_ALL_CHALLENGE_GUIDES_COMPLETED, 0);
+  LaunchAtLevel(31);
+  Choose("DailyButton");
+  HearTheCaptain();
+  SpellAsShown("CA");
+  Back();
+  Wait(1);
+  EXPECT_TRUE(SeesText("Tap the third letter"));
+
+  Launch();
+  Choose("DailyButton");
+  WaitForScene("DailyChallenge");
+  for (const char* word : {"CAT", "GEM"}) {
+    SpellAsShown(word);
+    Tap("SubmitButton");
+    HearTheCaptain();
+  }
+  WinChallengeLevel();
+}
+
+TEST_F(PlayModesTest, TheSideStoryRunsFromItsFirstDramaToItsEnding) {
+  LaunchAtLevel(31);
+  Choose("SideStoryButton");
+  WaitForScene("SideStory");
+  Back();
+  Choose("SideStoryButton");
+  WaitForScene("SideStory");
+  for (int level = 1; level <= 6; ++level) {
+    if (level == 1 || level == 4) Wait(6);
+    EXPECT_EQ(GameData::SideStoryCurrentLevel, level);
+    WaitForBoard();
+    if (level == 4) Shot("side_board");
+    WinLevel();
+    Wait(1.5);
+    if (level % 3 == 0) Shot(fmt::format("side_drama_{}", level));
+    Wait(6);
+  }
+  WaitForDialog("SideStoryCorridorAnimDialog");
+  WaitForDialog("SideStoryEndDialog");
+  Wait(2);
+  Shot("side_end");
+  Tap("SideStoryEndDialog/ContinueButton");
+  WaitForScene("Home");
+  EXPECT_EQ(GameData::SideStoryCurrentLevel, 6);
+}
+
+TEST_F(PlayModesTest, TheStreakGrowsByTheDayAndRestartsAfterAWeekOrAGap) {
+  LaunchAtLevel(31);
+  const std::pair<int, int> daysAndStreaks[] = {{0, 1}, {0, 0}, {1, 2}, {2, 1}, {1, 2}, {1, 3},
+                                                {1, 4}, {1, 5}, {1, 6}, {1, 7}, {0, 0}, {1, 1}};
+  for (const auto& [days, streak] : daysAndStreaks) {
+    game->SkipClock(days * kDay);
+    EXPECT_EQ(RewardData().ReadData(), streak);
+  }
+}
+
+TEST_F(PlayModesTest, ThoseWhoCameForTheSideStoryAreInvitedAtLevelEleven) {
+  options.prefs.Set(PrefKeys::LAUNCHER_KEYWORD, "change");
+  LaunchAtLevel(11);
+  EnterLevel();
+  WaitForDialog("PromptUnlockDialog");
+  Wait(1);
+  Shot("side_prompt");
+  Tap("YesGoButton");
+  WaitForScene("SideStory");
+}
+
+}  // namespace
+}  // namespace brisvane

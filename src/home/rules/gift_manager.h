@@ -13,6 +13,8 @@ struct BoostObject {
   std::string name;
   std::string desc;
   int days = 0;
+
+  std::string Picture() const { return "Images/spin_" + name; }
 };
 
 class GiftManager {

@@ -201,5 +201,26 @@ TEST_F(CrosswordTest, LeavingTheRewardAtOncePaysItOnce) {
   EXPECT_FALSE(CrossGameData::ContinueToPlay());
 }
 
+TEST_F(CrosswordTest, HintsAreSoldToTheLastCoinAndTheLastOneWinsOnce) {
+  EnterKnownLevel();
+  CurrencyManager::AddDiamond(120 - CurrencyManager::DiamondCount());
+  for (const char* shown : {"C....", "CA...", "CA..."}) {
+    Tap("HintButton");
+    EXPECT_EQ(Shown(), shown);
+  }
+  EXPECT_EQ(CurrencyManager::DiamondCount(), 0);
+  EXPECT_TRUE(IsOpen("NoEnoughCoinDialog"));
+  Back();
+  Wait(0.5);
+
+  CurrencyManager::AddDiamond(180);
+  game->State();
+  Swipe("TEA");
+  for (int hint = 0; hint < 3; ++hint) game->Tap("HintButton");
+  Wait(3);
+  EXPECT_THAT(OpenDialogs(), testing::ElementsAre("CrossChallengeWinDialog"));
+  EXPECT_EQ(Manager::currentLevel, 3);
+}
+
 }  // namespace
 }  // namespace brisvane::CrossChallenge

@@ -16,6 +16,7 @@
 #include "home/chapters/level_list_contexts.h"
 #include "home/home_screen/play_button_anim.h"
 #include "home/notices/loading_before_dialog.h"
+#include "home/rewards/landing_reward_dialog.h"
 #include "home/rules/free_coins.h"
 #include "home/rules/object_manager.h"
 #include "liveops/bottles/drift_bottle_collector.h"
@@ -57,6 +58,7 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
     GuideManager::TriggerGuide();
     SoundHelper::CrossChangeBackgroundMusic(SoundConstants::BGM_HOME, 1, kMusicFade, kOldMusicFade);
     ShowWelcomeRewardIfDue();
+    if (!UserStrategy::IsFirstLaunch()) ShowLandRewardDialog();
     Reg::PlatformAPI->RequestNotificationOnLevelStart(GameData::MaxPassedLevel);
     if (std::exchange(Reg::IsFirstEnterHomePage, false)) RemoteAnalytics::LogLogin();
     Reg::chapterIndex = -1;

@@ -1,6 +1,8 @@
 #include "engine/core/date_time.h"
+#include "frame/host/host.h"
 #include "frame/scenes/scene_navigator.h"
 #include "frame/storage/pref_keys.h"
+#include "story/rules/currency_manager.h"
 #include "support/play_test.h"
 
 namespace brisvane {
@@ -71,6 +73,62 @@ TEST_F(HomeScreenTest, ALevelsOfferWaitsUntilTheLevelIsEntered) {
   WaitForDialog("IAPGuideDialogNew");
   Wait(1);
   EXPECT_FALSE(SceneNavigator::Instance->IsLoading());
+}
+
+TEST_F(HomeScreenTest, TheWelcomeBackGiftComesOnceARun) {
+  ConfigureHost(R"({"welcomeReward": true})");
+  for (int run = 0; run < 2; ++run) {
+    LaunchAtLevel(5);
+    WaitForDialog("FreeCoinsClamDialog");
+    Wait(1);
+    const int coins = CurrencyManager::DiamondCount();
+    EXPECT_EQ(TextOf("FreeCoinsClamDialog/Amount"), "+25");
+    if (run == 0) Shot("welcome_back");
+    Tap("FreeCoinsClamDialog/ClamButton");
+    WaitForNoDialog();
+    EXPECT_EQ(CurrencyManager::DiamondCount(), coins + 25);
+    EnterLevel();
+    Back();
+    WaitForScene("Home");
+    Wait(2);
+    EXPECT_THAT(OpenDialogs(), testing::IsEmpty());
+  }
+}
+
+TEST_F(HomeScreenTest, ButtonsAndPausesReachTheHost) {
+  ConfigureHost(R"({"userBehaviorLog": true})");
+  LaunchAtLevel(5);
+  const auto calls = [] { return Json::Array(Host::TakeCalls()).Dump(); };
+  const auto expectCalls = [&](std::initializer_list<std::string_view> expected) {
+    const std::string made = calls();
+    for (const std::string_view call : expected)
+      EXPECT_NE(made.find(call), made.npos) << call << " in " << made;
+  };
+  calls();
+  game->SetPaused(true);
+  game->SetPaused(false);
+  expectCalls({"recordCurrentStatus"});
+
+  Tap("SettingsButton");
+  WaitForDialog("SettingsDialog");
+  expectCalls({R"("home_page","click_setting","")", "Home_head_setting"});
+  Back();
+  Tap("ShopButton");
+  WaitForDialog("ShopDialog");
+  expectCalls({R"("home_page","click_shop","")", "Home_head_coins"});
+  Back();
+  WaitForNoDialog();
+  Back();
+  WaitForDialog("QuitGameDialog");
+  expectCalls({R"(click_name\":\"back_key)"});
+  Back();
+  WaitForNoDialog();
+
+  EnterLevel();
+  expectCalls({R"("home_page","click_play","")", R"(click_name\":\"click_play)", "Home_start"});
+  game->SetPaused(true);
+  game->SetPaused(false);
+  expectCalls({"recordCurrentStatus"});
 }
 
 }  // namespace

@@ -139,6 +139,23 @@ TEST_F(RewardsPlay, TheFreeCoinsVideoIsExplainedOnceAndPaysEvenOnBack) {
   EXPECT_FALSE(CPlayerPrefs::GetBool(PrefKeys::IS_CLUE_FREE_COIN_SHOW, true));
 }
 
+TEST_F(RewardsPlay, TheWelcomeBackGiftComesOnceARun) {
+  ConfigureHost(R"({"welcomeReward": true})");
+  LaunchAtLevel(11);
+  WaitForDialog("FreeCoinsClamDialog");
+  Wait(0.6);
+  Shot("welcome_back");
+  EXPECT_EQ(TextOf("FreeCoinsClamDialog/Title"), "REWARD");
+  EXPECT_EQ(TextOf("FreeCoinsClamDialog/Message"), "Congratulations!");
+  EXPECT_EQ(TextOf("FreeCoinsClamDialog/Amount"), "+25");
+  EXPECT_EQ(CoinsFrom([&] { Tap("ClamButton"); }), 25);
+  EnterLevel();
+  Back();
+  WaitForScene("Home");
+  Wait(1);
+  EXPECT_FALSE(IsOpen("FreeCoinsClamDialog"));
+}
+
 TEST_F(RewardsPlay, TheFirstSpinGivesAHintForFree) {
   EnterBoard();
   OpenWheel();

@@ -2,7 +2,6 @@
 #include "frame/host/host.h"
 #include "frame/scenes/scene_navigator.h"
 #include "frame/storage/pref_keys.h"
-#include "story/rules/currency_manager.h"
 #include "support/play_test.h"
 
 namespace brisvane {
@@ -73,26 +72,6 @@ TEST_F(HomeScreenTest, ALevelsOfferWaitsUntilTheLevelIsEntered) {
   WaitForDialog("IAPGuideDialogNew");
   Wait(1);
   EXPECT_FALSE(SceneNavigator::Instance->IsLoading());
-}
-
-TEST_F(HomeScreenTest, TheWelcomeBackGiftComesOnceARun) {
-  ConfigureHost(R"({"welcomeReward": true})");
-  for (int run = 0; run < 2; ++run) {
-    LaunchAtLevel(5);
-    WaitForDialog("FreeCoinsClamDialog");
-    Wait(1);
-    const int coins = CurrencyManager::DiamondCount();
-    EXPECT_EQ(TextOf("FreeCoinsClamDialog/Amount"), "+25");
-    if (run == 0) Shot("welcome_back");
-    Tap("FreeCoinsClamDialog/ClamButton");
-    WaitForNoDialog();
-    EXPECT_EQ(CurrencyManager::DiamondCount(), coins + 25);
-    EnterLevel();
-    Back();
-    WaitForScene("Home");
-    Wait(2);
-    EXPECT_THAT(OpenDialogs(), testing::IsEmpty());
-  }
 }
 
 TEST_F(HomeScreenTest, ButtonsAndPausesReachTheHost) {

@@ -42,6 +42,8 @@ TEST_F(PostLevelChainTest, AFirstLaunchLeadsThroughThePrologueAndTheFirstDayToTh
     WaitUntil(step, button, 5);
   };
   tapsOn("StoryBg/NextButton", [] { return Stage::SceneName() == "Home"; });
+  Wait(1);
+  EXPECT_FALSE(IsOpen("LandingRewardDialog")) << "not on the first day";
   tapsOn("Home/ContinueButton", [] { return CanTap("PlayButton"); });
   Shot("prelude");
   EnterLevel();

@@ -97,6 +97,12 @@ TEST_F(HomeScreenTest, ButtonsAndPausesReachTheHost) {
   expectCalls({R"("home_page","click_shop","")", "Home_head_coins"});
   Back();
   WaitForNoDialog();
+  Tap("ChallengeButton");
+  WaitForDialog("ChallengeEntranceDialog");
+  expectCalls({R"("play_mode_dialog","show","")"});
+  Tap("ChallengeEntranceDialog/CloseButton");
+  WaitForNoDialog();
+  expectCalls({R"("play_mode_dialog","close","")"});
   Back();
   WaitForDialog("QuitGameDialog");
   expectCalls({R"(click_name\":\"back_key)"});

@@ -178,6 +178,16 @@ TEST_F(BattleRules, TheRobotsFollowThePlayersRecordAcrossRestarts) {
   EXPECT_EQ(WordDiceManager::Instance().GetRobotCapacityByLevel(12).robotLevel, 8);
 }
 
+TEST_F(BattleRules, TheOddsChooseTheClassesInSinglePrecision) {
+  const std::tuple<float, int, std::multiset<int>> cases[] = {
+      {2.5f, 6, {1, 2, 3}}, {3, 6, {2, 3, 4}}, {7, 10, {4, 5, 6}}, {9, 10, {6, 7, 8}}};
+  for (const auto& [wins, battles, classes] : cases) {
+    WordDiceManager::Instance().WinLevelCount = wins;
+    WordDiceManager::Instance().TotalLevelCount = battles;
+    EXPECT_EQ(Classes(), classes) << wins << "/" << battles;
+  }
+}
+
 // The means go into the test's report, for docs/content.md.
 TEST_F(BattleRules, EachClassOutscoresTheOneBelow) {
   constexpr int kMatches = 200;

@@ -97,6 +97,40 @@ TEST_F(BattlePlay, AWinPaysTheStakesAndAChestAndLeadsToAnotherMatch) {
   EXPECT_EQ(TextOf("Seat0/Score"), "0");
 }
 
+TEST_F(BattlePlay, TheWinThatCompletesTheTaskEndsWithDone) {
+  for (int win = 1; win < Event()->TaskTarget(); ++win) OperationEventTask::Instance().EventFinish(true);
+  WinUntilTheChest();
+  Tap("ClaimButton");
+  // The chest's coins land with their flight.
+  Wait(4);
+  EXPECT_EQ(TextOf("RestartButton/Label"), "DONE");
+  SetCoins(99);
+  Tap("RestartButton");
+  WaitForDialog("NoEnoughCoinDialog");
+  Back();
+  SetCoins(100);
+  Tap("RestartButton");
+  WaitForScene("Home");
+  EXPECT_FALSE(Sees("WordDiceEventEntry"));
+}
+
+TEST_F(BattlePlay, ALostMatchThatCountsRunsTheBarAndItsLastChestButOffersAnother) {
+  Event()->targetType = "collect";
+  for (int match = 1; match < Event()->TaskTarget(); ++match)
+    OperationEventTask::Instance().EventFinish(false);
+  PressPlay();
+  AwaitStart();
+  Wait(60);
+  WaitForDialog("ConstellationRewardDialog");
+  EXPECT_EQ(WordDiceManager::Instance().continuousLoseCount, 1);
+  EXPECT_TRUE(OperationEventTask::Instance().IsComplete());
+  const int coins = Coins();
+  Tap("ClaimButton");
+  Wait(4);
+  EXPECT_EQ(Coins(), coins + Event()->targets.back().coin);
+  EXPECT_EQ(TextOf("RestartButton/Label"), "PLAY");
+}
+
 TEST_F(BattlePlay, AChestThatIsClearedAwayStillPaysOnce) {
   WinUntilTheChest();
   OpeReg::GameApi->GoHome("WordDice");

@@ -168,6 +168,9 @@ TEST_F(BattleRules, TiesGoToThePlayerOrElseToTheSecondRobot) {
 }
 
 TEST_F(BattleRules, TheRobotsFollowThePlayersRecordAcrossRestarts) {
+  const std::multiset<int> first = Classes();
+  EXPECT_EQ(std::set(first.begin(), first.end()).size(), 3u);
+  EXPECT_LE(*first.rbegin(), 4);
   for (int win = 0; win < 6; ++win) WordDiceManager::Instance().LevelFinish(true);
   Restart();
   EXPECT_THAT(Classes(), ElementsAre(2, 3, 4));

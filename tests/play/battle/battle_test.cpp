@@ -114,7 +114,7 @@ TEST_F(BattlePlay, TheWinThatCompletesTheTaskEndsWithDone) {
   EXPECT_FALSE(Sees("WordDiceEventEntry"));
 }
 
-TEST_F(BattlePlay, ALostMatchThatCountsRunsTheBarAndItsLastChestButOffersAnother) {
+TEST_F(BattlePlay, ALostMatchThatCountsRunsTheBarAndItsLastChestAndCancellingTheNextGoesHome) {
   Event()->targetType = "collect";
   for (int match = 1; match < Event()->TaskTarget(); ++match)
     OperationEventTask::Instance().EventFinish(false);
@@ -129,6 +129,9 @@ TEST_F(BattlePlay, ALostMatchThatCountsRunsTheBarAndItsLastChestButOffersAnother
   Wait(4);
   EXPECT_EQ(Coins(), coins + Event()->targets.back().coin);
   EXPECT_EQ(TextOf("RestartButton/Label"), "PLAY");
+  Tap("RestartButton");
+  Tap("MoleOnlineMatchDialog/CancelButton");
+  WaitForScene("Home");
 }
 
 TEST_F(BattlePlay, AChestThatIsClearedAwayStillPaysOnce) {
@@ -204,6 +207,19 @@ TEST_F(BattlePlay, LosingTheNetworkStopsTheMatchAndBarsTheEntry) {
   Tap("WordDiceEventEntry");
   Tap("OkButton");
   EXPECT_FALSE(IsOpen("WordDiceEventInfoDialog"));
+}
+
+TEST_F(BattlePlay, WithoutTheNewEntryALostNetworkLetsTheMatchRunOn) {
+  ConfigureHost(R"({"testConfig": {"bgfb": 0}})");
+  LaunchAtLevel(kLevel);
+  PressPlay();
+  AwaitStart();
+  Network::SetReachable(false);
+  Wait(3);
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  Wait(57);
+  WaitForDialog("MoleOnlineResultDialog");
+  Network::SetReachable(true);
 }
 
 TEST_F(BattlePlay, TheHiddenHintClaimsAWordForNobodyAndEndsTheTurn) {

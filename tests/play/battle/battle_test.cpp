@@ -279,6 +279,7 @@ TEST_F(BattlePlay, PicturesThatTakeSixSecondsGiveWayToTheBuiltInOnes) {
   RelaunchWith(api);
   PressPlay();
   Wait(5.8);
+  Shot("battle_searching");
   EXPECT_TRUE(Sees("MoleOnlineMatchDialog/SearchText"));
   Wait(0.4);
   EXPECT_FALSE(Sees("MoleOnlineMatchDialog/SearchText"));

@@ -197,6 +197,17 @@ TEST_F(BattlePlay, AWordScoresOnceAndCancellingOrLeavingCostsNothing) {
   EXPECT_EQ(WordDiceManager::Instance().TotalLevelCount, 0);
 }
 
+TEST_F(BattlePlay, LeavingInTheLastMomentRecordsNothing) {
+  PressPlay();
+  AwaitStart();
+  Wait(59);
+  Tap("GoBackButton");
+  Tap("GoHomeButton");
+  WaitForScene("Home");
+  EXPECT_EQ(WordDiceManager::Instance().TotalLevelCount, 0);
+  EXPECT_EQ(Coins(), kStartCoins);
+}
+
 TEST_F(BattlePlay, LosingTheNetworkStopsTheMatchAndBarsTheEntry) {
   PressPlay();
   AwaitStart();

@@ -38,6 +38,19 @@ class BattlePlay : public PlayTest {
     return static_cast<int>(std::ranges::count_if(Host::TakeCalls(), holds));
   }
 
+  // A signed-in player, and opponents whose pictures lie at `pictures`.
+  void SignInAndServe(LoopbackServer& api, const std::vector<std::string>& names,
+                      const std::string& pictures) {
+    std::string lists;
+    for (const std::string& name : names) {
+      lists += fmt::format(R"({}{{"name": "{}", "profileUrl": "{}{}"}})", lists.empty() ? "" : ",", name,
+                           pictures, pictures.empty() ? "" : name + ".png");
+    }
+    api.Answer(fmt::format(R"({{"code": 0, "data": {{"lists": [{}]}}}})", lists));
+    options.prefs.Set(LoginHelper::PREF_KEY, R"({"id": "known", "name": "Ann", "auth_type": 1})");
+    RelaunchWith(api);
+  }
+
   void RelaunchWith(const LoopbackServer& api) {
     options.launch.api = api.Url();
     LaunchAtLevel(kLevel);
@@ -157,6 +170,8 @@ TEST_F(BattlePlay, ALoserPaysWhatTheyHaveAndALateWordScoresNothing) {
   Shot("battle_match");
   WaitForDialog("MoleOnlineResultDialog");
   game->Release();
+  Back();
+  EXPECT_TRUE(IsOpen("MoleOnlineResultDialog"));
   EXPECT_EQ(TextOf("Seat0/Score"), "0");
   WaitUntil([] { return Coins() == 0; }, "the payment");
   Wait(0.4);
@@ -277,17 +292,11 @@ TEST_F(BattlePlay, ASignUpThatDoesNotAnswerFailsAfterFourSeconds) {
   EXPECT_TRUE(IsOpen("WordDiceEventInfoDialog"));
 }
 
-TEST_F(BattlePlay, PicturesThatTakeSixSecondsGiveWayToTheBuiltInOnes) {
+TEST_F(BattlePlay, PicturesThatTakeSixSecondsGiveWayToTheBuiltInOnesAndTheFirstThreePlay) {
   LoopbackServer pictures;
   pictures.Stall();
   LoopbackServer api;
-  std::string lists;
-  for (const char* name : {"Ada", "Bo", "Cy"})
-    lists += fmt::format(R"({}{{"name": "{}", "profileUrl": "{}{}.png"}})", lists.empty() ? "" : ",", name,
-                         pictures.Url(), name);
-  api.Answer(fmt::format(R"({{"code": 0, "data": {{"lists": [{}]}}}})", lists));
-  options.prefs.Set(LoginHelper::PREF_KEY, R"({"id": "known", "name": "Ann", "auth_type": 1})");
-  RelaunchWith(api);
+  SignInAndServe(api, {"Ada", "Bo", "Cy", "Dee"}, pictures.Url());
   PressPlay();
   Wait(5.8);
   Shot("battle_searching");
@@ -297,6 +306,15 @@ TEST_F(BattlePlay, PicturesThatTakeSixSecondsGiveWayToTheBuiltInOnes) {
   AwaitStart();
   EXPECT_EQ(TextOf("Seat0/Name"), "Ann");
   EXPECT_EQ(TextOf("Seat3/Name"), "Cy");
+}
+
+TEST_F(BattlePlay, TwoOpponentsAreTooFew) {
+  LoopbackServer api;
+  SignInAndServe(api, {"Ada", "Bo"}, "");
+  PressPlay();
+  WaitUntil([] { return SeesText("Match failed, please try again!"); }, "the tip");
+  EXPECT_FALSE(IsOpen("MoleOnlineMatchDialog"));
+  EXPECT_TRUE(IsOpen("WordDiceEventInfoDialog"));
 }
 
 TEST_F(BattlePlay, FailedMatchmakingReturnsToTheEvent) {

@@ -350,7 +350,12 @@ TEST_F(BattlePlay, TheLevelAnnouncesTheEventOnceAndKeepsItsEntry) {
 
 TEST_F(BattlePlay, AnEventThatRanOutWaitsForItsOk) {
   Wait(1);
-  game->SkipClock(kDay + 60);
+  game->SkipClock(Event()->LeftTime() - 1);
+  Wait(0.1);
+  EXPECT_EQ(TextOf("WordDiceEventEntry/Time"), "00:00:01");
+  Wait(1);
+  EXPECT_EQ(TextOf("WordDiceEventEntry/Time"), "FINISHED");
+  game->SkipClock(60);
   Tap("WordDiceEventEntry");
   WaitToSee("EndNotice");
   Wait(0.6);

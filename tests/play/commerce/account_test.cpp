@@ -70,7 +70,11 @@ TEST_F(AccountPlayTest, SignsInAndOutAndLogsNothingPrivate) {
   EXPECT_TRUE(user.IsFirstLogin);
   EXPECT_FALSE(Sees("LoginButton"));
   Download();
+  game->SetPaused(true);
+  game->SetPaused(false);
+  Wait(0.2);
   Reg::PlatformAPI->ReportEvent("edit", "3", user.Email + "__Nice game");
+  Reg::PlatformAPI->ReportRealTimeEvent("phone_shell", "email", user.Email);
   std::vector<std::string> logs = Log::TakeLines();
   logs.push_back(Files::Read(options.launch.dataDir + "/desktop/analytics.log").value());
   for (const std::string& secret : {user.Id, user.Email, user.ThirdPartyUserId}) {
@@ -109,6 +113,17 @@ TEST_F(AccountPlayTest, AFailedOrAbandonedSignInKeepsTheUserAndLiftsTheOverlay) 
   Wait(0.2);
   EXPECT_FALSE(SceneNavigator::Instance->IsLoading());
   EXPECT_EQ(LoginHelper::GetLoginUserInfo()->Id, "guest");
+}
+
+TEST_F(AccountPlayTest, AServerThatLeavesOutTheTypeKeepsTheProviders) {
+  LoopbackServer server;
+  options.launch.api = server.Url();
+  Start();
+  ShowButtons();
+  server.Answer(R"({"code": 0, "data": {"userId": "u7"}})");
+  SignIn();
+  EXPECT_EQ(LoginHelper::GetLoginUserInfo()->Id, "u7");
+  EXPECT_TRUE(LoginHelper::IsLoggedIn(AuthType::Facebook));
 }
 
 TEST_F(AccountPlayTest, WithADeadServerSignInAndSyncFailWithTheirOwnMessages) {
@@ -193,12 +208,20 @@ TEST_F(AccountPlayTest, OnlyAnEmptyCloudIsOverwrittenUnasked) {
 TEST_F(AccountPlayTest, TheChoiceComparesTheFurthestLevelAndClampsTheCloud) {
   LoopbackServer server;
   StartSignedInAt(server);
-  GameData::TryGotoLevel(1);
-  server.Answer(R"({"data": {"currentLevel": 2}})");
-  Download();
-  EXPECT_EQ(TextOf("LocalButton/Level"), "Level 3");
-  EXPECT_TRUE(Sees("LocalButton/Selected"));
-  Tap("SelectProgressDialog/CloseButton");
+  // The local side is the furthest level while the first is replayed; a tie goes to the cloud.
+  const std::tuple<int, const char*, const char*, const char*> choices[] = {
+      {3, R"({"data": {"currentLevel": 2}})", "LocalButton", "Level 3"},
+      {1, R"({"data": {"currentLevel": 0}})", "CloudButton", "Level 1"},
+  };
+  for (const auto& [furthest, cloud, preselected, shown] : choices) {
+    GameData::SyncCurrentLevel(furthest);
+    GameData::TryGotoLevel(1);
+    server.Answer(cloud);
+    Download();
+    EXPECT_EQ(TextOf(fmt::format("{}/Level", preselected)), shown) << cloud;
+    EXPECT_TRUE(Sees(fmt::format("{}/Selected", preselected))) << cloud;
+    Tap("SelectProgressDialog/CloseButton");
+  }
 
   server.Answer(
       R"({"data": {"currentLevel": 1e30, "diamondCount": -5, "bombCount": -1, "challengeDay": 99999}})");

@@ -53,6 +53,9 @@ TEST_F(OfferPlayTest, OpensInALevelAndStaysOnItsButtonBar) {
   Tap("IAPGuideDialogNew/CloseButton");
   RestingShot("offer_board");
   EXPECT_THAT(TextOf("SpecialOfferEntry/Time"), testing::StartsWith("00:59:"));
+  game->SkipClock(10 * 60);
+  Wait(0.2);
+  EXPECT_THAT(TextOf("SpecialOfferEntry/Time"), testing::StartsWith("00:49:"));
   Tap("SpecialOfferEntry");
   WaitForDialog(kDialog);
 }

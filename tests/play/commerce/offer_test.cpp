@@ -1,3 +1,4 @@
+#include "commerce/offer/iap_guide.h"
 #include "commerce/rules/iap_strategy.h"
 #include "support/commerce_test.h"
 
@@ -58,6 +59,13 @@ TEST_F(OfferPlayTest, OpensInALevelAndStaysOnItsButtonBar) {
   EXPECT_THAT(TextOf("SpecialOfferEntry/Time"), testing::StartsWith("00:49:"));
   Tap("SpecialOfferEntry");
   WaitForDialog(kDialog);
+}
+
+TEST_F(OfferPlayTest, AnOfferOfNothingClosesAtOnce) {
+  Start();
+  DialogManager::ShowDialog(DialogType::IAPGuideDialogNew, IAPGuideDialogNewContext(Scences::Home, {}));
+  WaitForNoDialog();
+  EXPECT_EQ(CountHostCalls(R"("iap_guide","show")"), 1);
 }
 
 TEST_F(OfferPlayTest, APlayerWithCoinsIsLeftInPeace) {

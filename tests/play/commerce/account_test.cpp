@@ -115,7 +115,7 @@ TEST_F(AccountPlayTest, AFailedOrAbandonedSignInKeepsTheUserAndLiftsTheOverlay) 
   EXPECT_EQ(LoginHelper::GetLoginUserInfo()->Id, "guest");
 }
 
-TEST_F(AccountPlayTest, AServerThatLeavesOutTheTypeKeepsTheProviders) {
+TEST_F(AccountPlayTest, TheProviderFillsWhatTheServerAndTheProfileLeaveOut) {
   LoopbackServer server;
   options.launch.api = server.Url();
   Start();
@@ -124,6 +124,7 @@ TEST_F(AccountPlayTest, AServerThatLeavesOutTheTypeKeepsTheProviders) {
   SignIn();
   EXPECT_EQ(LoginHelper::GetLoginUserInfo()->Id, "u7");
   EXPECT_TRUE(LoginHelper::IsLoggedIn(AuthType::Facebook));
+  EXPECT_THAT(LoginHelper::GetLoginUserInfo()->Email, testing::StartsWith("local-tester@"));
 }
 
 TEST_F(AccountPlayTest, WithADeadServerSignInAndSyncFailWithTheirOwnMessages) {

@@ -43,6 +43,7 @@ struct SelfSigned {
 class HttpsTest : public EngineTest {
  protected:
   HttpsTest() : server(certificate.cert, certificate.key) {
+    if (!server.is_valid()) throw std::runtime_error("the TLS server did not start");
     server.Get("/", [](const httplib::Request&, httplib::Response& response) {
       response.set_content("secret", "text/plain");
     });
@@ -62,7 +63,6 @@ class HttpsTest : public EngineTest {
 };
 
 TEST_F(HttpsTest, AServerWhoseCertificateNobodyVouchesForIsRefused) {
-  ASSERT_TRUE(server.is_valid());
   httplib::SSLClient trusting(kLoopback, port);
   trusting.enable_server_certificate_verification(false);
   const auto answer = trusting.Get("/");

@@ -48,6 +48,7 @@ class HttpsTest : public EngineTest {
       response.set_content("secret", "text/plain");
     });
     port = server.bind_to_any_port(kLoopback);
+    if (port < 0) throw std::runtime_error("cannot listen on the loopback");
     thread = std::thread([this] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();
   }

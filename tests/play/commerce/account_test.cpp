@@ -47,6 +47,12 @@ class AccountPlayTest : public CommerceTest {
 
   static Json Progress() { return SynchronizeInfo::OfThisDevice().ConvertToJson(); }
 
+  void PauseAndResume() {
+    game->SetPaused(true);
+    game->SetPaused(false);
+    Wait(0.2);
+  }
+
   static int CountUploads(LoopbackServer& server) {
     return static_cast<int>(
         std::ranges::count(server.TakeRequests(), "POST", &LoopbackServer::Request::method));
@@ -70,9 +76,7 @@ TEST_F(AccountPlayTest, SignsInAndOutAndLogsNothingPrivate) {
   EXPECT_TRUE(user.IsFirstLogin);
   EXPECT_FALSE(Sees("LoginButton"));
   Download();
-  game->SetPaused(true);
-  game->SetPaused(false);
-  Wait(0.2);
+  PauseAndResume();
   Reg::PlatformAPI->ReportEvent("edit", "3", user.Email + "__Nice game");
   Reg::PlatformAPI->ReportRealTimeEvent("phone_shell", "email", user.Email);
   std::vector<std::string> logs = Log::TakeLines();
@@ -148,15 +152,11 @@ TEST_F(AccountPlayTest, ProgressMovesToASecondDeviceWhichMayKeepEitherSide) {
     SignIn();
     buttons->Destroy();
   };
-  const auto pause = [this] {
-    game->SetPaused(true);
-    game->SetPaused(false);
-  };
   signInOn("/first", 11, 900);
   ChallengeGameData::SyncPosition(4, 2);
   CurrencyManager::AddFreeBomb(7);
   const Json uploaded = Progress();
-  pause();
+  PauseAndResume();
 
   signInOn("/second", 3, 50);
   SynchronizeScr::Instance->ChooseSyncDataDialog();
@@ -168,7 +168,7 @@ TEST_F(AccountPlayTest, ProgressMovesToASecondDeviceWhichMayKeepEitherSide) {
   Tap("SelectButton");
   WaitForText("DAY 11");
   EXPECT_EQ(Progress(), uploaded);
-  pause();
+  PauseAndResume();
   Launch();
   EXPECT_EQ(Progress(), uploaded);
 
@@ -180,6 +180,19 @@ TEST_F(AccountPlayTest, ProgressMovesToASecondDeviceWhichMayKeepEitherSide) {
   EXPECT_EQ(Coins(), 60);
   Download();
   EXPECT_EQ(TextOf("CloudButton/Level"), "Level 5");
+}
+
+TEST_F(AccountPlayTest, APauseUploadsForASignedInPlayerAndSigningOutUploadsNothing) {
+  LoopbackServer server;
+  StartSignedInAt(server);
+  ShowButtons();
+  PauseAndResume();
+  EXPECT_EQ(CountUploads(server), 1);
+  Tap("LogOutButton");
+  Tap("LogoutConfirmDialog/YesButton");
+  Wait(0.2);
+  PauseAndResume();
+  EXPECT_EQ(CountUploads(server), 0);
 }
 
 TEST_F(AccountPlayTest, OnlyAnEmptyCloudIsOverwrittenUnasked) {

@@ -1,5 +1,6 @@
 #include "support/rules_test.h"
 
+#include "crossword/grid/cross_display_zone_layout.h"
 #include "crossword/rules/cross_game_data.h"
 #include "crossword/rules/level_progress_manager.h"
 #include "crossword/rules/path_calculator.h"
@@ -84,6 +85,18 @@ TEST_F(CrosswordRulesTest, TheSampleFileReadsAndIsRebuiltSinceItDoesNotFitOurLev
 
   StartAt(2);
   EXPECT_EQ(Manager::GetProgressInfo()->Letters, CrossGameData::GetLevelInfoByOrder(2)->Letters);
+}
+
+TEST(CrosswordGeometry, CellsFitTheTighterSideAndAreCentred) {
+  const CellGrid grid = CrossDisplayZoneLayout::Fit({1000, 600}, 5, 4);
+  EXPECT_NEAR(grid.cellSize, 143.54f, 0.01f);
+  EXPECT_NEAR(grid.pitch, 152.15f, 0.01f);
+  const Vec2 first = grid.PlaceOf({0, 0}), last = grid.PlaceOf({4, 3});
+  EXPECT_NEAR(first.x, 195.7f, 0.05f);
+  EXPECT_NEAR(first.y, -71.8f, 0.05f);
+  EXPECT_NEAR(first.x + last.x, 1000, 0.01f);
+  EXPECT_NEAR(first.y + last.y, -600, 0.01f);
+  EXPECT_EQ(CrossDisplayZoneLayout::Fit({1000, 1000}, 2, 2).cellSize, 266);
 }
 
 TEST(CrosswordGeometry, TheHandWalksSteadilyAndShuffledBoxesSwingOut) {

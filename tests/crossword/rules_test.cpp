@@ -2,12 +2,15 @@
 
 #include "crossword/grid/cross_display_zone_layout.h"
 #include "crossword/rules/cross_game_data.h"
+#include "crossword/rules/cross_streak.h"
 #include "crossword/rules/level_progress_manager.h"
 #include "crossword/rules/path_calculator.h"
 #include "crossword/wheel/operating_zone.h"
 #include "frame/storage/cache_util.h"
 #include "frame/storage/cplayer_prefs.h"
+#include "frame/time/sync_data.h"
 #include "support/fixtures.h"
+#include "support/time_zone.h"
 
 namespace brisvane::CrossChallenge {
 namespace {
@@ -85,6 +88,36 @@ TEST_F(CrosswordRulesTest, TheSampleFileReadsAndIsRebuiltSinceItDoesNotFitOurLev
 
   StartAt(2);
   EXPECT_EQ(Manager::GetProgressInfo()->Letters, CrossGameData::GetLevelInfoByOrder(2)->Letters);
+}
+
+TEST_F(CrosswordRulesTest, TheGateOpensWithEachLocalDayAndTheStreakKeepsToItsWeek) {
+  const TimeZone zone(TimeZone::kCentralEurope);
+  const auto at = [](int year, int month, int day, int hour, int minute) {
+    return static_cast<int>(DateTime(year, month, day, hour, minute).LocalToUnix());
+  };
+  const struct {
+    int lastClaim, now;
+    bool open;
+  } gates[] = {{at(2027, 3, 1, 23, 50), at(2027, 3, 2, 0, 10), true},
+               {at(2027, 3, 2, 0, 10), at(2027, 3, 2, 23, 50), false},
+               {at(2027, 12, 31, 23, 50), at(2028, 1, 1, 0, 10), true},
+               {0, at(2028, 1, 1, 0, 10), true}};
+  for (const auto [lastClaim, now, open] : gates) {
+    Clock::Skip(now - SyncData::GetServerTimestamp());
+    CPlayerPrefs::SetInt("last_cross_challenge_time_v2", lastClaim);
+    EXPECT_EQ(CrossGameData::ContinueToPlay(), open) << lastClaim;
+  }
+
+  // A day stored out of its range counts as the nearest one.
+  const struct {
+    int stored, claimedDaysAgo, today;
+  } streaks[] = {{40, 1, 1}, {40, 0, 7}, {-3, 1, 2}, {-3, 0, 1}};
+  for (const auto [stored, claimedDaysAgo, today] : streaks) {
+    CPlayerPrefs::SetInt("cross_challenge_continuous_win", stored);
+    CPlayerPrefs::SetInt("last_cross_challenge_time_v2",
+                         SyncData::GetServerTimestamp() - claimedDaysAgo * static_cast<int>(kDay));
+    EXPECT_EQ(CrossStreak::Today(), today) << stored;
+  }
 }
 
 TEST(CrosswordGeometry, CellsFitTheTighterSideAndAreCentred) {

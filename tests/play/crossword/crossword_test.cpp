@@ -168,9 +168,13 @@ TEST_F(CrosswordTest, EachKindOfWordGetsItsAnswerAndARestartKeepsThem) {
   EXPECT_THAT(*Manager::GetProgressInfo()->extraWords, testing::ElementsAre("ACT"));
 }
 
-TEST_F(CrosswordTest, QuittingDuringTheLastRevealWinsOnTheNextVisit) {
+TEST_F(CrosswordTest, LeavingDuringARevealKeepsTheAnswerAndQuittingDuringTheLastWinsOnTheNextVisit) {
   EnterKnownLevel();
   Swipe("CAT");
+  Tap("PauseButton");
+  WaitForScene("Home");
+  Open();
+  EXPECT_EQ(Shown(), "CAT..");
   Swipe("TEA");
   EnterKnownLevel();
   WaitForDialog("CrossChallengeWinDialog");

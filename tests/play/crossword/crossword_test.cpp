@@ -181,6 +181,16 @@ TEST_F(CrosswordTest, LeavingDuringARevealKeepsTheAnswerAndQuittingDuringTheLast
   EXPECT_EQ(Manager::maxPassedLevel, 2);
 }
 
+TEST_F(CrosswordTest, AnAnswerFoundAgainFlashesWithoutCuttingShortTheRevealOfANewOne) {
+  EnterKnownLevel();
+  Swipe("CAT");
+  Wait(1);
+  Swipe("TEA");
+  Swipe("CAT");
+  WaitForDialog("CrossChallengeWinDialog");
+  EXPECT_EQ(Manager::maxPassedLevel, 2);
+}
+
 TEST_F(CrosswordTest, AStraightSwipeOnTheFullestWheelMissesTheBoxesBetween) {
   Enter(365);
   const std::vector<Node*> boxes = Stage::Root().Find("Wheel/Center")->Children();

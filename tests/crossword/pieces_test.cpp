@@ -3,6 +3,7 @@
 #include "crossword/scene/object_pooler.h"
 #include "crossword/wheel/letter_box.h"
 #include "frame/storage/cplayer_prefs.h"
+#include "story/preview/word_preview_item.h"
 #include "support/rules_test.h"
 
 namespace brisvane::CrossChallenge {
@@ -32,12 +33,12 @@ class NotedGuide final : public Guide {
 };
 REGISTER_COMPONENT(NotedGuide);
 
-class CrosswordGuidesTest : public RulesTest {
+class CrosswordPiecesTest : public RulesTest {
  protected:
-  CrosswordGuidesTest() { heard.clear(); }
+  CrosswordPiecesTest() { heard.clear(); }
 };
 
-TEST_F(CrosswordGuidesTest, TriggersHearEachOfTheirStagesOnceInTheOrderTheyCame) {
+TEST_F(CrosswordPiecesTest, TriggersHearEachOfTheirStagesOnceInTheOrderTheyCame) {
   const Handle<Node> first = Build(R"({"name": "first", "NotedTrigger": {}})");
   const Handle<Node> second = Build(R"({"name": "second", "NotedTrigger": {}})");
   TriggerManager::Register(WillEnterLevel, *first->Get<NotedTrigger>());
@@ -49,7 +50,7 @@ TEST_F(CrosswordGuidesTest, TriggersHearEachOfTheirStagesOnceInTheOrderTheyCame)
   EXPECT_THAT(heard, ElementsAre("first 4", "second 4", "second 64"));
 }
 
-TEST_F(CrosswordGuidesTest, AGuideEndsOnceWhetherByHandOrByItsTimer) {
+TEST_F(CrosswordPiecesTest, AGuideEndsOnceWhetherByHandOrByItsTimer) {
   const Handle<Node> node =
       Build(R"({"NotedGuide": {"autoHideInTime": 3}, "children": [{"name": "Content", "active": false}]})");
   Guide& guide = *node->Get<NotedGuide>();
@@ -69,7 +70,7 @@ TEST_F(CrosswordGuidesTest, AGuideEndsOnceWhetherByHandOrByItsTimer) {
   EXPECT_THAT(heard, ElementsAre("show", "hide", "show", "hide"));
 }
 
-TEST_F(CrosswordGuidesTest, APoolHandsBackWhatWasPutBackAndBuildsOnlyWhenEmpty) {
+TEST_F(CrosswordPiecesTest, APoolHandsBackWhatWasPutBackAndBuildsOnlyWhenEmpty) {
   ObjectPooler<LetterBox> pool(std::make_unique<MonoBuilder<LetterBox>>("Crossword/LetterBox"));
   const Handle<LetterBox> first = pool.Get();
   EXPECT_TRUE(first->GetNode().IsActive());
@@ -78,6 +79,27 @@ TEST_F(CrosswordGuidesTest, APoolHandsBackWhatWasPutBackAndBuildsOnlyWhenEmpty) 
   EXPECT_EQ(pool.Get(), first);
   EXPECT_TRUE(first->GetNode().IsActive());
   EXPECT_NE(pool.Get(), first);
+}
+
+TEST_F(CrosswordPiecesTest, TheBubbleFitsItsWordAndCanMaskALetter) {
+  const Handle<Node> bubble =
+      Build(R"({"size": [500, 120], "WordPreviewItem": {}, "children": [{"name": "Label", "Text": {}}]})");
+  WordPreviewItem& item = *bubble->Get<WordPreviewItem>();
+  const struct {
+    const char* letters;
+    const char* masked;
+    bool hides;
+    const char* shown;
+    float width;
+  } cases[] = {{"CAT", "A", true, "C?T", 340},
+               {"CAT", "A", false, "CAT", 340},
+               {"CAT", "", true, "CAT", 340},
+               {"", "A", true, "", 100}};
+  for (const auto& [letters, masked, hides, shown, width] : cases) {
+    item.SetLetters(letters, masked, hides);
+    EXPECT_EQ(bubble->Find<Text>("Label")->GetText(), shown);
+    EXPECT_EQ(bubble->Size(), Vec2(width, 120));
+  }
 }
 
 }  // namespace

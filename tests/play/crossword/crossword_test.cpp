@@ -90,6 +90,22 @@ class CrosswordTest : public PlayTest {
     WaitForScene("Home");
   }
 
+  // The faces of a wrong word's boxes shake together for a moment; the boxes stay put.
+  void ExpectShakenAlone(std::string_view word) {
+    const auto still = Slots();
+    const auto faces = [word] {
+      std::set<bool> turned;
+      for (const auto& box : Wheel().GetLetterBoxesWithWord(word))
+        turned.insert(box->GetNode().Find("Face")->Rotation() != 0);
+      return turned;
+    };
+    Wait(0.1);
+    EXPECT_EQ(faces(), std::set{true});
+    EXPECT_EQ(Slots(), still);
+    Wait(0.3);
+    EXPECT_EQ(faces(), std::set{false});
+  }
+
   static std::string Shown() {
     std::string letters;
     for (const EntryRef& entry : Manager::GetProgressInfo()->AllEntries())
@@ -108,6 +124,9 @@ TEST_F(CrosswordTest, TheTutorialShowsTheSwipeUntilAnAnswerIsFound) {
   Swipe(word.substr(0, 2));
   EXPECT_FALSE(Sees("Guides/Hand"));
   WaitToSee("Guides/Hand");
+  game->Tap(PlacesOf(word.substr(0, 1))[0]);
+  Wait(1.5);
+  EXPECT_FALSE(Sees("Guides/Hand"));
 
   Wait(2);
   Swipe(word);
@@ -145,6 +164,7 @@ TEST_F(CrosswordTest, EachKindOfWordGetsItsAnswerAndARestartKeepsThem) {
                                       {"ACT", "already discovered"},
                                       {"TCEA", "required word length"}}) {
     Swipe(word);
+    if (word == std::string_view("TCEA")) ExpectShakenAlone(word);
     WaitUntil([message = message] { return SeesText(message); }, message);
     if (word == std::string_view("CAT")) {
       Wait(0.3);
@@ -215,8 +235,10 @@ TEST_F(CrosswordTest, TheGateOpensAtLocalMidnight) {
   Enter(2);
   EXPECT_EQ(WinAndClaim(), 60);
   GoHome();
+  const int coins = CurrencyManager::DiamondCount();
   Tap("CrossChallengeButton");
   Wait(1);
+  EXPECT_EQ(CurrencyManager::DiamondCount(), coins);
   EXPECT_THAT(TextOf("Countdown/Label"), testing::StartsWith("00:01:"));
   Shot("crossword_countdown");
   game->SkipClock(120);
@@ -276,8 +298,23 @@ TEST_F(CrosswordTest, HintsAreSoldToTheLastCoinAndTheLastOneWinsOnce) {
   Swipe("TEA");
   for (int hint = 0; hint < 3; ++hint) game->Tap("HintButton");
   Wait(3);
-  EXPECT_THAT(OpenDialogs(), testing::ElementsAre("CrossChallengeWinDialog"));
+  EXPECT_THAT(OpenDialogs(), ElementsAre("CrossChallengeWinDialog"));
   EXPECT_EQ(Manager::currentLevel, 3);
+}
+
+TEST_F(CrosswordTest, HintsGoThroughTheAnswersInTurnAndTheLastLetsTheGridFallAway) {
+  EnterKnownLevel();
+  CurrencyManager::AddDiamond(300);
+  for (const char* shown : {"C....", "CA...", "CAT..", "CATE.", "CATEA"}) {
+    Tap("HintButton");
+    EXPECT_EQ(Shown(), shown);
+  }
+  const std::vector<Node*> cells = Stage::Root().Find("Grid")->Children();
+  Wait(0.9);
+  EXPECT_EQ(cells.front()->Alpha(), 1);
+  Wait(1);
+  for (const Node* cell : cells) EXPECT_EQ(cell->Alpha(), 0);
+  EXPECT_TRUE(IsOpen("CrossChallengeWinDialog"));
 }
 
 TEST_F(CrosswordTest, TheLevelReportsItsEntryHintsShuffleAndFinish) {

@@ -106,9 +106,10 @@ class CrosswordTest : public PlayTest {
     EXPECT_EQ(faces(), std::set{false});
   }
 
-  static std::string Shown() {
+  // The record that a win leaves behind can be asked for too.
+  static std::string Shown(const ProgressRef& record = Manager::GetProgressInfo()) {
     std::string letters;
-    for (const EntryRef& entry : Manager::GetProgressInfo()->AllEntries())
+    for (const EntryRef& entry : record->AllEntries())
       letters += entry->IsShown ? static_cast<char>(entry->LetterChar) : '.';
     return letters;
   }
@@ -305,9 +306,10 @@ TEST_F(CrosswordTest, HintsAreSoldToTheLastCoinAndTheLastOneWinsOnce) {
 TEST_F(CrosswordTest, HintsGoThroughTheAnswersInTurnAndTheLastLetsTheGridFallAway) {
   EnterKnownLevel();
   CurrencyManager::AddDiamond(300);
+  const ProgressRef record = Manager::GetProgressInfo();
   for (const char* shown : {"C....", "CA...", "CAT..", "CATE.", "CATEA"}) {
     Tap("HintButton");
-    EXPECT_EQ(Shown(), shown);
+    EXPECT_EQ(Shown(record), shown);
   }
   const std::vector<Node*> cells = Stage::Root().Find("Grid")->Children();
   Wait(0.9);

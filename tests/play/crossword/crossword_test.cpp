@@ -303,6 +303,16 @@ TEST_F(CrosswordTest, HintsAreSoldToTheLastCoinAndTheLastOneWinsOnce) {
   EXPECT_EQ(Manager::currentLevel, 3);
 }
 
+TEST_F(CrosswordTest, TheHomeButtonOpensTheCrosswordOnceLevelTwentyIsWon) {
+  for (const int level : {20, 21}) {
+    LaunchAtLevel(level);
+    Tap("CrossChallengeButton");
+    Wait(1);
+    EXPECT_EQ(SeesText("Complete level 20 to unlock"), level == 20);
+    EXPECT_EQ(Stage::SceneName(), level == 20 ? "Home" : "CrossChallenge");
+  }
+}
+
 TEST_F(CrosswordTest, HintsGoThroughTheAnswersInTurnAndTheLastLetsTheGridFallAway) {
   EnterKnownLevel();
   CurrencyManager::AddDiamond(300);
@@ -337,8 +347,9 @@ TEST_F(CrosswordTest, TheLevelReportsItsEntryHintsShuffleAndFinish) {
   std::vector<std::string> calls;
   for (const Json& call : Host::TakeCalls()) calls.push_back(call.Dump());
   for (const char* call :
-       {R"(["sendEvents","cross","enter","C0002_0002"])", R"(["sendEvents","cross","hint","2"])",
-        R"(["sendEvents","cross","hint","lack"])", R"(["sendEvents","cross","shuffle",""])",
+       {R"(["sendEvents","cross","click","25@60@2"])", R"(["sendEvents","cross","enter","C0002_0002"])",
+        R"(["sendEvents","cross","hint","2"])", R"(["sendEvents","cross","hint","lack"])",
+        R"(["sendEvents","cross","shuffle",""])",
         R"(["sendRealTimeEvents","Level_finish_challenge","C0002_0002","1@1@25@0"])",
         R"(["sendEvents","cross","continue","25@60@3"])"}) {
     EXPECT_THAT(calls, Contains(call));

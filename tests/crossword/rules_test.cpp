@@ -39,7 +39,8 @@ TEST_F(CrosswordRulesTest, OrdersWrapAroundTheChaptersAndTheFirstLetterWinsACros
       R"({"chapters": [{"num_levels": 1, "ref_tag": "a"}, {"num_levels": 2, "ref_tag": "b"}]})");
   Content::Override("CrossLevels/a",
                     R"({"levels": [{"id": 123, "letters": " cat ", "numX": 3, "numY": 3, "answers": [
-      {"posX": 0, "posY": 0, "word": "cat", "dir": "H"}, {"posX": 0, "posY": 0, "word": "act", "dir": "h"}]}, {"id": 9}]})");
+      {"posX": 0, "posY": 0, "word": "cat", "dir": "H"}, {"posX": 0, "posY": 0, "word": "act", "dir": "h"},
+      {"posX": 2, "posY": 0, "word": "CAT", "dir": "V"}]}, {"id": 9}]})");
   Content::Override("CrossLevels/b", R"({"levels": [{"id": 7}]})");
   std::vector<std::string> names;
   for (const int order : {1, 2, 3, 4, 0}) names.push_back(CrossGameData::GetLevelName(order));
@@ -50,6 +51,9 @@ TEST_F(CrosswordRulesTest, OrdersWrapAroundTheChaptersAndTheFirstLetterWinsACros
   EXPECT_EQ(record->GetAnswer("act").at(0)->LetterChar, u'C');
   EXPECT_EQ(record->GetAnswer("act").at(2)->Y, 2);
   EXPECT_TRUE(record->GetAnswer("tac").empty());
+  // A word listed twice is one answer, at its first place.
+  EXPECT_THAT(record->GetHintableAnswers(), ElementsAre("CAT", "ACT"));
+  EXPECT_EQ(record->GetAnswer("CAT").at(2)->X, 2);
 }
 
 TEST_F(CrosswordRulesTest, ARecordIsKeptUnlessItIsStaleOrAtAnOrderThatDropsItOnce) {

@@ -300,6 +300,8 @@ TEST_F(CrosswordTest, HintsAreSoldToTheLastCoinAndTheLastOneWinsOnce) {
   for (int hint = 0; hint < 3; ++hint) game->Tap("HintButton");
   Wait(3);
   EXPECT_THAT(OpenDialogs(), ElementsAre("CrossChallengeWinDialog"));
+  // The last hint lets the grid fall away, though the swiped answer turned its cells later.
+  for (const Node* cell : Stage::Root().Find("Grid")->Children()) EXPECT_EQ(cell->Alpha(), 0);
   EXPECT_EQ(Manager::currentLevel, 3);
 }
 

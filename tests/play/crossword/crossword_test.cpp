@@ -242,6 +242,10 @@ TEST_F(CrosswordTest, TheGateOpensAtLocalMidnight) {
   EXPECT_EQ(CurrencyManager::DiamondCount(), coins);
   EXPECT_THAT(TextOf("Countdown/Label"), testing::StartsWith("00:01:"));
   Shot("crossword_countdown");
+  Tap("CrossChallengeRewardDialog/ShopButton");
+  WaitForDialog("ShopDialog");
+  Back();
+  WaitUntil([] { return !IsOpen("ShopDialog"); }, "the shop to close");
   game->SkipClock(120);
   Wait(0.1);
   EXPECT_EQ(TextOf("ContinueButton/Label"), "Play");

@@ -6,6 +6,7 @@
 #include "story/rules/game_options.h"
 #include "support/commerce_test.h"
 #include "support/loopback_server.h"
+#include "support/sound_recorder.h"
 
 namespace brisvane {
 namespace {
@@ -33,29 +34,55 @@ class MenusPlayTest : public CommerceTest {
 };
 
 TEST_F(MenusPlayTest, SettingsKeepTheirSwitchesAndReachTheHost) {
+  ConfigureHost(R"({"userBehaviorLog": true})");
   Start(kLevel);
   Tap("SettingsButton");
   RestingShot("settings");
-  for (const std::string name : {"MusicButton", "SoundButton", "HapticButton", "NotificationButton"}) {
-    const bool wasOn = Sees(name + "/On");
-    Tap(name);
-    EXPECT_EQ(Sees(name + "/Off"), wasOn) << name;
-  }
-  const std::pair<const char*, const char*> links[] = {{"TermsServiceButton", "service.html"},
-                                                       {"PrivacyButton", "privacy.html"},
-                                                       {"RateUSButton", "sendFeedback"},
-                                                       {"ShareButton", "shareApp"},
-                                                       {"SettingsDialog/FeedbackButton", "showFAQ"}};
-  for (const auto& [button, call] : links) {
+  EXPECT_EQ(CountHostCalls(R"("settingDialog","show")"), 1);
+  const std::pair<const char*, const char*> switches[] = {{"MusicButton", "Setting_music"},
+                                                          {"SoundButton", "Setting_sound"},
+                                                          {"HapticButton", "Setting_vibrations"},
+                                                          {"NotificationButton", "Setting_notification"}};
+  for (const auto& [name, behavior] : switches) {
+    const std::string button = name;
+    const bool wasOn = Sees(button + "/On");
     Tap(button);
-    EXPECT_GE(CountHostCalls(call), 1) << button;
+    EXPECT_EQ(Sees(button + "/Off"), wasOn) << button;
+    EXPECT_EQ(CountHostCalls(fmt::format(R"("{}_{}")", behavior, wasOn ? "off" : "on")), 1) << button;
+  }
+  engine::SoundRecorder sounds;
+  for (const bool isHeard : {true, false}) {
+    Tap("SoundButton");
+    EXPECT_EQ(std::ranges::count(sounds.Take(), std::string("Sound/Button")), isHeard ? 1 : 0);
+  }
+  struct Link {
+    const char* button;
+    const char* call;
+    const char* behavior;
+  };
+  for (const auto& [button, call, behavior] : {Link{"TermsServiceButton", "service.html", ""},
+                                               {"PrivacyButton", "privacy.html", ""},
+                                               {"RateUSButton", "sendFeedback", "Setting_feedback"},
+                                               {"ShareButton", "shareApp", "Setting_share"},
+                                               {"SettingsDialog/FeedbackButton", "showFAQ", "Setting_faq"}}) {
+    Host::TakeCalls();
+    Tap(button);
+    const std::vector<Json> calls = Host::TakeCalls();
+    const auto holds = [&calls](std::string_view words) {
+      return std::ranges::any_of(
+          calls, [&](const Json& made) { return made.Dump().find(words) != std::string::npos; });
+    };
+    EXPECT_TRUE(holds(call)) << button;
+    EXPECT_TRUE(holds(behavior)) << button;
   }
   Tap("GiftCodeButton");
   WaitForDialog("GiftCodeDialog");
   EXPECT_FALSE(Sees("MusicButton"));
+  EXPECT_EQ(CountHostCalls("Setting_giftcode"), 1);
   Tap("GiftCodeDialog/CloseButton");
   Tap("SettingsDialog/CloseButton");
   WaitForNoDialog();
+  EXPECT_EQ(CountHostCalls(R"("settingDialog","close")"), 1);
 
   Launch();
   const GameOptions& kept = GameOptions::Instance();

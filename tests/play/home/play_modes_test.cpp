@@ -1,3 +1,4 @@
+#include "frame/host/host.h"
 #include "frame/storage/pref_keys.h"
 #include "home/rules/reward_data.h"
 #include "story/rules/currency_manager.h"
@@ -31,6 +32,15 @@ class PlayModesTest : public BoardTest {
     WaitUntil([] { return !IsOpen("CaptainSayingDialog"); }, "the captain to leave");
   }
 
+  // The dialog's shop opens above it and gives way to it again.
+  void VisitTheShop(const std::string& dialog) {
+    Tap(dialog + "/ShopButton");
+    WaitForDialog("ShopDialog");
+    Wait(0.7);
+    Tap("ShopDialog/CloseButton");
+    WaitUntil([&] { return !IsOpen("ShopDialog") && CanTap(dialog + "/ShopButton"); }, dialog);
+  }
+
   void SpellAsShown(std::string_view word) {
     for (const char letter : word) {
       Wait(1.5);
@@ -58,12 +68,14 @@ TEST_F(PlayModesTest, AChallengeDayPaysEachRewardOnceAndClosesUntilTomorrow) {
     Wait(3);
     EXPECT_EQ(TextOf("TitleText"), title);
     Shot("challenge_win");
+    VisitTheShop("ChallengeWinDialog");
     Tap("ChallengeWinDialog/ContinueButton");
   }
   WaitForDialog("ChallengeRewardDialog");
   Wait(4);
   Shot("challenge_reward");
   EXPECT_EQ(Coins(), before + 20 + 240 + 60);
+  VisitTheShop("ChallengeRewardDialog");
   Tap("ChallengeRewardDialog/HomeButton");
 
   Choose("DailyButton");
@@ -71,6 +83,24 @@ TEST_F(PlayModesTest, AChallengeDayPaysEachRewardOnceAndClosesUntilTomorrow) {
   Tap("ChallengeRewardDialog/ContinueButton");
   WaitForScene("Synopsis");
   EXPECT_EQ(Coins(), before + 20 + 240 + 60);
+}
+
+TEST_F(PlayModesTest, TheChallengeTellsTheHostWhereThePlayerIsOnPause) {
+  LaunchAtLevel(31);
+  Choose("DailyButton");
+  WaitForScene("DailyChallenge");
+  const auto records = [] {
+    const std::vector<Json> calls = Host::TakeCalls();
+    return std::ranges::count_if(
+        calls, [](const Json& call) { return call.Dump().find("recordCurrentStatus") != std::string::npos; });
+  };
+  records();
+  game->SetPaused(true);
+  Wait(0.1);
+  EXPECT_EQ(records(), 1);
+  game->SetPaused(false);
+  Wait(0.1);
+  EXPECT_EQ(records(), 0);
 }
 
 TEST_F(PlayModesTest, TheChallengesTutorialSurvivesBeingLeftMidway) {
@@ -112,6 +142,8 @@ TEST_F(PlayModesTest, TheSideStoryRunsFromItsFirstDramaToItsEnding) {
     Wait(6);
   }
   WaitForDialog("SideStoryCorridorAnimDialog");
+  Wait(2);
+  Shot("side_corridor");
   WaitForDialog("SideStoryEndDialog");
   Wait(2);
   Shot("side_end");

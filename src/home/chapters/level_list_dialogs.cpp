@@ -1,5 +1,9 @@
+#include "home/chapters/chapter_grid.h"
+
 #include "frame/audio/sound_helper.h"
+#include "frame/dialogs/dialog_manager.h"
 #include "frame/helpers/string_util.h"
+#include "frame/scenes/scene_navigator.h"
 #include "home/chapters/level_list_contexts.h"
 #include "home/chapters/level_list_page.h"
 #include "home/chapters/list_dialog_base.h"
@@ -118,4 +122,12 @@ REGISTER_COMPONENT(LevelListDialogB);
 REGISTER_COMPONENT(LevelListDialog);
 
 }  // namespace
+
+void ShowCurrentChapterGrid() {
+  SceneNavigator::ShowTransation(nullptr, TransitionType::Blind);
+  const ChapterInfo* chapter = GameData::GetChapterByLevel(GameData::CurrentLevel);
+  DialogManager::ShowDialog(DialogType::LevelListDialogB,
+                            LevelListDialogBContext(Story::stickman, chapter ? chapter->id - 1 : 0, "main"));
+}
+
 }  // namespace brisvane

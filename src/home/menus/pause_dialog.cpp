@@ -1,9 +1,8 @@
-#include "frame/dialogs/dialog_manager.h"
+#include "frame/dialogs/dialog_base.h"
 #include "frame/scenes/scene_navigator.h"
 #include "frame/widgets/toggles.h"
-#include "home/chapters/level_list_contexts.h"
+#include "home/chapters/chapter_grid.h"
 #include "home/menus/audio_switches.h"
-#include "story/rules/game_data.h"
 
 namespace brisvane {
 namespace {
@@ -48,11 +47,7 @@ class PauseDialog final : public StoryIpadAdaptedOpeDialogBase {
 
   void OnLevelListClicked() {
     SoundHelper::Button();
-    SceneNavigator::ShowTransation(nullptr, TransitionType::Blind);
-    const ChapterInfo* chapter = GameData::GetChapterByLevel(GameData::CurrentLevel);
-    DialogManager::ShowDialog(
-        DialogType::LevelListDialogB,
-        LevelListDialogBContext(Story::stickman, chapter ? chapter->id - 1 : 0, "main"));
+    ShowCurrentChapterGrid();
     CloseImmediate();
   }
 

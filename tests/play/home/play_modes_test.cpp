@@ -85,6 +85,23 @@ TEST_F(PlayModesTest, AChallengeDayPaysEachRewardOnceAndClosesUntilTomorrow) {
   EXPECT_EQ(Coins(), before + 20 + 240 + 60);
 }
 
+TEST_F(PlayModesTest, LeavingTheDaysRewardAtOncePaysItOnce) {
+  options.prefs.Set(PrefKeys::CHALLENGE_CURRENT_DAY, 6);
+  LaunchAtLevel(31);
+  const int before = Coins();
+  Choose("DailyButton");
+  WaitForScene("DailyChallenge");
+  for (int level = 1; level <= 3; ++level) {
+    WinChallengeLevel();
+    Tap("ChallengeWinDialog/ContinueButton");
+  }
+  WaitForDialog("ChallengeRewardDialog");
+  Back();  // Before the coins fly.
+  WaitForScene("Home");
+  Wait(2);
+  EXPECT_EQ(Coins(), before + 20 + 240 + 60);
+}
+
 TEST_F(PlayModesTest, TheChallengeTellsTheHostWhereThePlayerIsOnPause) {
   LaunchAtLevel(31);
   Choose("DailyButton");

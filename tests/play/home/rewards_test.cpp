@@ -131,6 +131,10 @@ TEST_F(RewardsPlay, TheFreeCoinsVideoIsExplainedOnceAndPaysEvenOnBack) {
   WaitForDialog("FreeCoinsDialog");
   Wait(0.6);
   Shot("free_coins_guide");
+  for (const bool isShownAgain : {true, false}) {
+    Tap("FreeCoinsDialog/Toggle");
+    EXPECT_EQ(CPlayerPrefs::GetBool(PrefKeys::IS_CLUE_FREE_COIN_SHOW, true), isShownAgain);
+  }
   Tap("AffirmButton");
   WaitForDialog("FreeCoinsClamDialog");
   Wait(0.6);

@@ -67,13 +67,7 @@ TEST_F(MenusPlayTest, SettingsKeepTheirSwitchesAndReachTheHost) {
                                                {"SettingsDialog/FeedbackButton", "showFAQ", "Setting_faq"}}) {
     Host::TakeCalls();
     Tap(button);
-    const std::vector<Json> calls = Host::TakeCalls();
-    const auto holds = [&calls](std::string_view words) {
-      return std::ranges::any_of(
-          calls, [&](const Json& made) { return made.Dump().find(words) != std::string::npos; });
-    };
-    EXPECT_TRUE(holds(call)) << button;
-    EXPECT_TRUE(holds(behavior)) << button;
+    ExpectToldHost({call, behavior});
   }
   Tap("GiftCodeButton");
   WaitForDialog("GiftCodeDialog");

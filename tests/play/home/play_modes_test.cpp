@@ -1,4 +1,3 @@
-#include "frame/host/host.h"
 #include "frame/storage/pref_keys.h"
 #include "home/rules/reward_data.h"
 #include "story/rules/currency_manager.h"
@@ -106,18 +105,13 @@ TEST_F(PlayModesTest, TheChallengeTellsTheHostWhereThePlayerIsOnPause) {
   LaunchAtLevel(31);
   Choose("DailyButton");
   WaitForScene("DailyChallenge");
-  const auto records = [] {
-    const std::vector<Json> calls = Host::TakeCalls();
-    return std::ranges::count_if(
-        calls, [](const Json& call) { return call.Dump().find("recordCurrentStatus") != std::string::npos; });
-  };
-  records();
+  CountHostCalls("recordCurrentStatus");
   game->SetPaused(true);
   Wait(0.1);
-  EXPECT_EQ(records(), 1);
+  EXPECT_EQ(CountHostCalls("recordCurrentStatus"), 1);
   game->SetPaused(false);
   Wait(0.1);
-  EXPECT_EQ(records(), 0);
+  EXPECT_EQ(CountHostCalls("recordCurrentStatus"), 0);
 }
 
 TEST_F(PlayModesTest, TheChallengesTutorialSurvivesBeingLeftMidway) {

@@ -103,6 +103,7 @@ TEST_F(MenusPlayTest, OnlyTheFirstSignInPaysAndLaterOnesSync) {
 }
 
 TEST_F(MenusPlayTest, QuittingUploadsOnceAndOnlyForAFacebookUser) {
+  ConfigureHost(R"({"userBehaviorLog": true})");
   for (const AuthType user : {AuthType::Guest, AuthType::Facebook}) {
     LoopbackServer server;
     options.launch.api = server.Url();
@@ -117,6 +118,7 @@ TEST_F(MenusPlayTest, QuittingUploadsOnceAndOnlyForAFacebookUser) {
     server.TakeRequests();
     Tap("YesButton");
     EXPECT_TRUE(App::IsQuitting());
+    ExpectToldHost({R"("Exit_no")", R"("Exit_yes")"});
     Quit();
     EXPECT_EQ(std::ranges::count(server.TakeRequests(), "POST", &LoopbackServer::Request::method),
               user == AuthType::Facebook ? 1 : 0);

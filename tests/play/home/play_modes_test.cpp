@@ -173,14 +173,28 @@ TEST_F(PlayModesTest, TheStreakGrowsByTheDayAndRestartsAfterAWeekOrAGap) {
   }
 }
 
-TEST_F(PlayModesTest, ThoseWhoCameForTheSideStoryAreInvitedAtLevelEleven) {
+TEST_F(PlayModesTest, ThoseWhoCameForTheSideStoryAreInvitedAtLevelElevenOnce) {
+  struct Visit {
+    bool isInvitationForgotten;
+    // None when no invitation is due.
+    const char* answer;
+    const char* told;
+  };
   options.prefs.Set(PrefKeys::LAUNCHER_KEYWORD, "change");
-  LaunchAtLevel(11);
-  EnterLevel();
-  WaitForDialog("PromptUnlockDialog");
-  Wait(1);
-  Shot("side_prompt");
-  Tap("YesGoButton");
+  for (const Visit visit : {Visit{false, "NotNowButton", R"("unlock_tip","0")"},
+                            {false, nullptr, nullptr},
+                            {true, "YesGoButton", R"("unlock_tip","1")"}}) {
+    if (visit.isInvitationForgotten) options.prefs.Set("PromptUnlockDialog", 0);
+    LaunchAtLevel(11);
+    EnterLevel();
+    WaitForBoard();
+    Wait(1);
+    EXPECT_EQ(IsOpen("PromptUnlockDialog"), visit.answer != nullptr);
+    if (!visit.answer) continue;
+    Shot("side_prompt");
+    Tap(visit.answer);
+    ExpectToldHost({visit.told});
+  }
   WaitForScene("SideStory");
 }
 

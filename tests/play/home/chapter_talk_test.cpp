@@ -36,6 +36,7 @@ TEST_F(ChapterTalkTest, MoreRepliesThanLinesLeaveTheBubbleEmptyAndEndOnTheCard) 
   EXPECT_EQ(Reply(), "Shovel");
   EXPECT_EQ(TextOf("NPCSayText"), "Dig.");
   EXPECT_EQ(SizingCopy(), "ShovelAAAAA");
+  Shot("chapter_talk");
   Tap("ChapterTalkDialog/NextButton");
   EXPECT_EQ(Reply(), "Spoons!");
   EXPECT_EQ(SizingCopy(), "Spoons!AAA");
@@ -44,6 +45,8 @@ TEST_F(ChapterTalkTest, MoreRepliesThanLinesLeaveTheBubbleEmptyAndEndOnTheCard) 
   WaitToSee("Mission/SubmitButton");
   EXPECT_TRUE(SeesText("Dig deep."));
   EXPECT_FALSE(Sees("Stamp"));
+  Wait(0.6);
+  Shot("mission_card");
   Tap("Mission/SubmitButton");
   WaitForNoDialog();
 }

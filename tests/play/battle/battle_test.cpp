@@ -1,28 +1,50 @@
 #include "battle/board/word_dice_board.h"
 #include "battle/rules/operation_event_task.h"
 #include "battle/rules/word_dice_manager.h"
+#include "commerce/rules/login_helper.h"
+#include "engine/net/http.h"
 #include "engine/net/network.h"
 #include "engine/scene/stage.h"
+#include "frame/host/host.h"
 #include "liveops/rules/activity_helper.h"
 #include "liveops/rules/ope_reg.h"
+#include "support/loopback_server.h"
 #include "support/play_test.h"
 
 namespace brisvane {
 namespace {
 
+using engine::LoopbackServer;
+
 class BattlePlay : public PlayTest {
  protected:
   static constexpr int kLevel = 12;
   static constexpr int kStartCoins = 300;
+  static constexpr double kLoopbackPatience = 0.2;
 
   void SetUp() override {
     LaunchAtLevel(kLevel);
     SetCoins(kStartCoins);
+    // A silent server is not waited for in the machine's own time.
+    engine::Http::SetPatience(kLoopbackPatience);
   }
 
   static int Coins() { return OpeReg::GameApi->Coins(); }
   static void SetCoins(int coins) { OpeReg::GameApi->AddCoins(coins - Coins()); }
   static ActivityRef Event() { return ActivityHelper::GetCurrentActivity(ActivityType::Battle); }
+
+  static int CountHostCalls(std::string_view words) {
+    const auto holds = [&](const Json& call) { return call.Dump().find(words) != std::string::npos; };
+    return static_cast<int>(std::ranges::count_if(Host::TakeCalls(), holds));
+  }
+
+  void RelaunchWith(const LoopbackServer& api) {
+    options.launch.api = api.Url();
+    LaunchAtLevel(kLevel);
+    SetCoins(kStartCoins);
+    // A silent server is not waited for in the machine's own time.
+    engine::Http::SetPatience(kLoopbackPatience);
+  }
 
   void PressPlay() {
     Tap("WordDiceEventEntry");
@@ -165,6 +187,54 @@ TEST_F(BattlePlay, TheHiddenHintClaimsAWordForNobodyAndEndsTheTurn) {
   board->dice.foundedWords.clear();
   Drag(BestWord());
   EXPECT_EQ(TextOf("Seat0/Score"), "0");
+}
+
+TEST_F(BattlePlay, PassingEndsThePlayersTurnOnce) {
+  PressPlay();
+  AwaitStart();
+  EXPECT_FALSE(Sees("PassButton"));
+  Stage::Root().Find("Board/PassButton")->SetActive(true);
+  Host::TakeCalls();
+  Tap("PassButton");
+  Tap("PassButton");
+  EXPECT_EQ(CountHostCalls(R"("worddice","pass")"), 1);
+  Drag(BestWord());
+  EXPECT_EQ(TextOf("Seat0/Score"), "0");
+}
+
+TEST_F(BattlePlay, ASignUpThatDoesNotAnswerFailsAfterFourSeconds) {
+  LoopbackServer silent;
+  silent.Stall();
+  RelaunchWith(silent);
+  ASSERT_FALSE(LoginHelper::IsLoggedIn());
+  PressPlay();
+  Wait(3.7);
+  EXPECT_FALSE(SeesText("Match failed, please try again!"));
+  Wait(0.5);
+  EXPECT_TRUE(SeesText("Match failed, please try again!"));
+  EXPECT_FALSE(IsOpen("MoleOnlineMatchDialog"));
+  EXPECT_TRUE(IsOpen("WordDiceEventInfoDialog"));
+}
+
+TEST_F(BattlePlay, PicturesThatTakeSixSecondsGiveWayToTheBuiltInOnes) {
+  LoopbackServer pictures;
+  pictures.Stall();
+  LoopbackServer api;
+  std::string lists;
+  for (const char* name : {"Ada", "Bo", "Cy"})
+    lists += fmt::format(R"({}{{"name": "{}", "profileUrl": "{}{}.png"}})", lists.empty() ? "" : ",", name,
+                         pictures.Url(), name);
+  api.Answer(fmt::format(R"({{"code": 0, "data": {{"lists": [{}]}}}})", lists));
+  options.prefs.Set(LoginHelper::PREF_KEY, R"({"id": "known", "name": "Ann", "auth_type": 1})");
+  RelaunchWith(api);
+  PressPlay();
+  Wait(5.8);
+  EXPECT_TRUE(Sees("MoleOnlineMatchDialog/SearchText"));
+  Wait(0.4);
+  EXPECT_FALSE(Sees("MoleOnlineMatchDialog/SearchText"));
+  AwaitStart();
+  EXPECT_EQ(TextOf("Seat0/Name"), "Ann");
+  EXPECT_EQ(TextOf("Seat3/Name"), "Cy");
 }
 
 TEST_F(BattlePlay, FailedMatchmakingReturnsToTheEvent) {

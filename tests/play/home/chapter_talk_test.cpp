@@ -2,6 +2,7 @@
 #include "home/chapters/transition_util.h"
 #include "story/rules/game_data.h"
 #include "support/play_test.h"
+#include "support/sound_recorder.h"
 
 namespace brisvane {
 namespace {
@@ -37,7 +38,9 @@ TEST_F(ChapterTalkTest, MoreRepliesThanLinesLeaveTheBubbleEmptyAndEndOnTheCard) 
   EXPECT_EQ(TextOf("NPCSayText"), "Dig.");
   EXPECT_EQ(SizingCopy(), "ShovelAAAAA");
   Shot("chapter_talk");
+  engine::SoundRecorder sounds;
   Tap("ChapterTalkDialog/NextButton");
+  EXPECT_THAT(sounds.Take(), testing::ElementsAre("Sound/ButtonTalk"));
   EXPECT_EQ(Reply(), "Spoons!");
   EXPECT_EQ(SizingCopy(), "Spoons!AAA");
   EXPECT_FALSE(SeesText("Dig."));

@@ -51,24 +51,30 @@ TEST_F(MenusPlayTest, SettingsKeepTheirSwitchesAndReachTheHost) {
     EXPECT_EQ(CountHostCalls(fmt::format(R"("{}_{}")", behavior, wasOn ? "off" : "on")), 1) << button;
   }
   engine::SoundRecorder sounds;
-  for (const bool isHeard : {true, false}) {
-    Tap("SoundButton");
-    EXPECT_EQ(std::ranges::count(sounds.Take(), std::string("Sound/Button")), isHeard ? 1 : 0);
-  }
+  const auto heard = [&sounds](std::string_view sound) {
+    return static_cast<int>(std::ranges::count(sounds.Take(), fmt::format("Sound/{}", sound)));
+  };
+  Tap("SoundButton");
+  EXPECT_EQ(heard("Button"), 1) << "once sounds are on again";
   struct Link {
     const char* button;
     const char* call;
     const char* behavior;
+    const char* sound;
   };
-  for (const auto& [button, call, behavior] : {Link{"TermsServiceButton", "service.html", ""},
-                                               {"PrivacyButton", "privacy.html", ""},
-                                               {"RateUSButton", "sendFeedback", "Setting_feedback"},
-                                               {"ShareButton", "shareApp", "Setting_share"},
-                                               {"SettingsDialog/FeedbackButton", "showFAQ", "Setting_faq"}}) {
+  for (const auto& [button, call, behavior, sound] :
+       {Link{"TermsServiceButton", "service.html", "", nullptr},
+        {"PrivacyButton", "privacy.html", "", nullptr},
+        {"RateUSButton", "sendFeedback", "Setting_feedback", "DialogAppear"},
+        {"ShareButton", "shareApp", "Setting_share", "DialogAppear"},
+        {"SettingsDialog/FeedbackButton", "showFAQ", "Setting_faq", nullptr}}) {
     Host::TakeCalls();
     Tap(button);
     ExpectToldHost({call, behavior});
+    EXPECT_EQ(heard(sound ? sound : "DialogAppear"), sound ? 1 : 0) << button;
   }
+  Tap("SoundButton");
+  EXPECT_EQ(heard("Button"), 0) << "once sounds are off";
   Tap("GiftCodeButton");
   WaitForDialog("GiftCodeDialog");
   EXPECT_FALSE(Sees("MusicButton"));

@@ -1,5 +1,6 @@
 #include "frame/audio/audio_manager.h"
 #include "frame/scenes/scene_navigator.h"
+#include "home/notices/tip_controller.h"
 #include "support/play_test.h"
 
 namespace brisvane {
@@ -42,6 +43,7 @@ TEST_F(PrologueTest, TellsItsFourScenesAndGoesHome) {
 }
 
 TEST_F(PrologueTest, CanBeHurriedThroughInThreeTaps) {
+  EXPECT_TRUE(TipController::instance);
   Wait(3.9);
   for (int tap = 0; tap < 3; ++tap) Tap("NextButton");
   WaitForScene("Home");

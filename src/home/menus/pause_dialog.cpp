@@ -32,7 +32,8 @@ class PauseDialog final : public StoryIpadAdaptedOpeDialogBase {
     if (audioBtnSwitch) audioBtnSwitch->UnregisterAction(this);
   }
 
-  void OnEscapeClose() override {}
+  // The back key leaves the game paused, with the dialog on the stack.
+  bool Closable() const override { return false; }
 
   void OnContinueClicked() {
     SoundHelper::Button();

@@ -184,6 +184,8 @@ TEST_F(PostLevelChainTest, TheEscapeMakesTheNewsAndLeadsToTheSea) {
   Shot("newspaper");
   EXPECT_FALSE(GameData::IsEscaped());
   Tap("EscapeSuccessDialog/ContinueButton");
+  ExpectHostCalls({fmt::format(R"("escaped","{}","")", GameData::GetLevelName(GameData::ESAPE_LEVEL))});
+  EXPECT_THAT(sounds->Take(), testing::Contains("Sound/Button"));
   Tap("NextLevelButton");
   EXPECT_EQ(pages->count, 1);
 

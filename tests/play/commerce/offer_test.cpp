@@ -88,6 +88,16 @@ TEST_F(OfferPlayTest, TheBoardsButtonFollowsTheNextOfferToo) {
   EXPECT_THAT(TextOf("SpecialOfferEntry/Time"), testing::StartsWith("00:49:"));
 }
 
+TEST_F(OfferPlayTest, AnOfferWithoutAMultiplierShowsOneOfItsOwn) {
+  Start();
+  DialogManager::ShowDialog(
+      DialogType::IAPGuideDialogNew,
+      IAPGuideDialogNewContext(Scences::Home, PayableUnit::Create("epic_deal", 19.99f)));
+  WaitToSee("IAPGuideDialogNew/Off");
+  EXPECT_EQ(TextOf("IAPGuideDialogNew/Off"), "150X");
+  EXPECT_FALSE(Sees("IAPGuideDialogNew/Hints"));
+}
+
 TEST_F(OfferPlayTest, AnOfferOfNothingClosesAtOnce) {
   Start();
   DialogManager::ShowDialog(DialogType::IAPGuideDialogNew, IAPGuideDialogNewContext(Scences::Home, {}));

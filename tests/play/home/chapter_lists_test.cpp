@@ -30,6 +30,8 @@ TEST_F(ChapterListsTest, TheGridOpensOnTheCurrentLevelAndTurnsByArrowAndSwipe) {
   EXPECT_FALSE(CanTap("Level96"));
   Shot("level_grid");
 
+  Swipe("Ribbon", -15);
+  EXPECT_EQ(TextOf("Ribbon/Title"), "Chapter 2") << "a nudge is not a swipe";
   Swipe("Level94", -120);
   EXPECT_EQ(TextOf("Ribbon/Title"), "Chapter 3");
   EXPECT_TRUE(Sees("Level110"));

@@ -2,6 +2,7 @@
 #include "home/chapters/transition_util.h"
 #include "story/rules/game_data.h"
 #include "support/play_test.h"
+#include "support/sound_recorder.h"
 
 namespace brisvane {
 namespace {
@@ -36,7 +37,10 @@ TEST_F(ChapterTalkTest, MoreRepliesThanLinesLeaveTheBubbleEmptyAndEndOnTheCard) 
   EXPECT_EQ(Reply(), "Shovel");
   EXPECT_EQ(TextOf("NPCSayText"), "Dig.");
   EXPECT_EQ(SizingCopy(), "ShovelAAAAA");
+  Shot("chapter_talk");
+  engine::SoundRecorder sounds;
   Tap("ChapterTalkDialog/NextButton");
+  EXPECT_THAT(sounds.Take(), testing::ElementsAre("Sound/ButtonTalk"));
   EXPECT_EQ(Reply(), "Spoons!");
   EXPECT_EQ(SizingCopy(), "Spoons!AAA");
   EXPECT_FALSE(SeesText("Dig."));
@@ -44,6 +48,8 @@ TEST_F(ChapterTalkTest, MoreRepliesThanLinesLeaveTheBubbleEmptyAndEndOnTheCard) 
   WaitToSee("Mission/SubmitButton");
   EXPECT_TRUE(SeesText("Dig deep."));
   EXPECT_FALSE(Sees("Stamp"));
+  Wait(0.6);
+  Shot("mission_card");
   Tap("Mission/SubmitButton");
   WaitForNoDialog();
 }
@@ -59,6 +65,23 @@ TEST_F(ChapterTalkTest, WithoutRepliesTheButtonIsBlankAndLeadsToTheTaskIfThereIs
       Tap("Mission/SubmitButton");
     }
     WaitForNoDialog();
+  }
+}
+
+TEST_F(ChapterTalkTest, EachChapterTalksOnceAndTheFirstLevelNever) {
+  const ChapterInfo& first = *GameData::GetChapterByIndex(0);
+  const ChapterInfo& second = *GameData::GetChapterByIndex(1);
+  struct Entry {
+    int level;
+    bool isTalk;
+  };
+  for (const auto& [level, isTalk] :
+       {Entry{1, false}, {second.startLevel, true}, {second.startLevel, false}}) {
+    TransitionUtil::OpenNewMission(level, false, level == 1 ? first : second, &first, nullptr);
+    EXPECT_EQ(IsOpen("ChapterTalkDialog"), isTalk) << level;
+    EXPECT_EQ(CountHostCalls(fmt::format(R"("chapter_task","new_task","{}")", level)), isTalk ? 1 : 0);
+    DialogManager::Clear();
+    Wait(1);
   }
 }
 

@@ -51,30 +51,30 @@ TEST_F(MenusPlayTest, SettingsKeepTheirSwitchesAndReachTheHost) {
     EXPECT_EQ(CountHostCalls(fmt::format(R"("{}_{}")", behavior, wasOn ? "off" : "on")), 1) << button;
   }
   engine::SoundRecorder sounds;
-  for (const bool isHeard : {true, false}) {
-    Tap("SoundButton");
-    EXPECT_EQ(std::ranges::count(sounds.Take(), std::string("Sound/Button")), isHeard ? 1 : 0);
-  }
+  const auto heard = [&sounds](std::string_view sound) {
+    return static_cast<int>(std::ranges::count(sounds.Take(), fmt::format("Sound/{}", sound)));
+  };
+  Tap("SoundButton");
+  EXPECT_EQ(heard("Button"), 1) << "once sounds are on again";
   struct Link {
     const char* button;
     const char* call;
     const char* behavior;
+    const char* sound;
   };
-  for (const auto& [button, call, behavior] : {Link{"TermsServiceButton", "service.html", ""},
-                                               {"PrivacyButton", "privacy.html", ""},
-                                               {"RateUSButton", "sendFeedback", "Setting_feedback"},
-                                               {"ShareButton", "shareApp", "Setting_share"},
-                                               {"SettingsDialog/FeedbackButton", "showFAQ", "Setting_faq"}}) {
+  for (const auto& [button, call, behavior, sound] :
+       {Link{"TermsServiceButton", "service.html", "", nullptr},
+        {"PrivacyButton", "privacy.html", "", nullptr},
+        {"RateUSButton", "sendFeedback", "Setting_feedback", "DialogAppear"},
+        {"ShareButton", "shareApp", "Setting_share", "DialogAppear"},
+        {"SettingsDialog/FeedbackButton", "showFAQ", "Setting_faq", nullptr}}) {
     Host::TakeCalls();
     Tap(button);
-    const std::vector<Json> calls = Host::TakeCalls();
-    const auto holds = [&calls](std::string_view words) {
-      return std::ranges::any_of(
-          calls, [&](const Json& made) { return made.Dump().find(words) != std::string::npos; });
-    };
-    EXPECT_TRUE(holds(call)) << button;
-    EXPECT_TRUE(holds(behavior)) << button;
+    ExpectToldHost({call, behavior});
+    EXPECT_EQ(heard(sound ? sound : "DialogAppear"), sound ? 1 : 0) << button;
   }
+  Tap("SoundButton");
+  EXPECT_EQ(heard("Button"), 0) << "once sounds are off";
   Tap("GiftCodeButton");
   WaitForDialog("GiftCodeDialog");
   EXPECT_FALSE(Sees("MusicButton"));
@@ -109,6 +109,7 @@ TEST_F(MenusPlayTest, OnlyTheFirstSignInPaysAndLaterOnesSync) {
 }
 
 TEST_F(MenusPlayTest, QuittingUploadsOnceAndOnlyForAFacebookUser) {
+  ConfigureHost(R"({"userBehaviorLog": true})");
   for (const AuthType user : {AuthType::Guest, AuthType::Facebook}) {
     LoopbackServer server;
     options.launch.api = server.Url();
@@ -123,6 +124,7 @@ TEST_F(MenusPlayTest, QuittingUploadsOnceAndOnlyForAFacebookUser) {
     server.TakeRequests();
     Tap("YesButton");
     EXPECT_TRUE(App::IsQuitting());
+    ExpectToldHost({R"("Exit_no")", R"("Exit_yes")"});
     Quit();
     EXPECT_EQ(std::ranges::count(server.TakeRequests(), "POST", &LoopbackServer::Request::method),
               user == AuthType::Facebook ? 1 : 0);
@@ -138,6 +140,7 @@ TEST_F(MenusPlayTest, PauseIgnoresTheBackKeyAndLeadsToHomeAndTheLevels) {
   Tap("AudioBtnSwitch");
   EXPECT_FALSE(GameOptions::Instance().IsBgMusicOn() || GameOptions::Instance().IsBtnSoundOn());
   Back();
+  EXPECT_TRUE(DialogManager::IsDialogShowing(DialogType::PauseDialog));
   Tap("PauseDialog/ContinueButton");
   Tap("PauseButton");
   Tap("PauseDialog/HomeButton");

@@ -1,4 +1,3 @@
-#include "frame/host/host.h"
 #include "frame/storage/pref_keys.h"
 #include "home/rules/reward_data.h"
 #include "story/rules/currency_manager.h"
@@ -85,22 +84,34 @@ TEST_F(PlayModesTest, AChallengeDayPaysEachRewardOnceAndClosesUntilTomorrow) {
   EXPECT_EQ(Coins(), before + 20 + 240 + 60);
 }
 
+TEST_F(PlayModesTest, LeavingTheDaysRewardAtOncePaysItOnce) {
+  options.prefs.Set(PrefKeys::CHALLENGE_CURRENT_DAY, 6);
+  LaunchAtLevel(31);
+  const int before = Coins();
+  Choose("DailyButton");
+  WaitForScene("DailyChallenge");
+  for (int level = 1; level <= 3; ++level) {
+    WinChallengeLevel();
+    Tap("ChallengeWinDialog/ContinueButton");
+  }
+  WaitForDialog("ChallengeRewardDialog");
+  Back();  // Before the coins fly.
+  WaitForScene("Home");
+  Wait(2);
+  EXPECT_EQ(Coins(), before + 20 + 240 + 60);
+}
+
 TEST_F(PlayModesTest, TheChallengeTellsTheHostWhereThePlayerIsOnPause) {
   LaunchAtLevel(31);
   Choose("DailyButton");
   WaitForScene("DailyChallenge");
-  const auto records = [] {
-    const std::vector<Json> calls = Host::TakeCalls();
-    return std::ranges::count_if(
-        calls, [](const Json& call) { return call.Dump().find("recordCurrentStatus") != std::string::npos; });
-  };
-  records();
+  CountHostCalls("recordCurrentStatus");
   game->SetPaused(true);
   Wait(0.1);
-  EXPECT_EQ(records(), 1);
+  EXPECT_EQ(CountHostCalls("recordCurrentStatus"), 1);
   game->SetPaused(false);
   Wait(0.1);
-  EXPECT_EQ(records(), 0);
+  EXPECT_EQ(CountHostCalls("recordCurrentStatus"), 0);
 }
 
 TEST_F(PlayModesTest, TheChallengesTutorialSurvivesBeingLeftMidway) {
@@ -162,14 +173,28 @@ TEST_F(PlayModesTest, TheStreakGrowsByTheDayAndRestartsAfterAWeekOrAGap) {
   }
 }
 
-TEST_F(PlayModesTest, ThoseWhoCameForTheSideStoryAreInvitedAtLevelEleven) {
+TEST_F(PlayModesTest, ThoseWhoCameForTheSideStoryAreInvitedAtLevelElevenOnce) {
+  struct Visit {
+    bool isInvitationForgotten;
+    // None when no invitation is due.
+    const char* answer;
+    const char* told;
+  };
   options.prefs.Set(PrefKeys::LAUNCHER_KEYWORD, "change");
-  LaunchAtLevel(11);
-  EnterLevel();
-  WaitForDialog("PromptUnlockDialog");
-  Wait(1);
-  Shot("side_prompt");
-  Tap("YesGoButton");
+  for (const Visit visit : {Visit{false, "NotNowButton", R"("unlock_tip","0")"},
+                            {false, nullptr, nullptr},
+                            {true, "YesGoButton", R"("unlock_tip","1")"}}) {
+    if (visit.isInvitationForgotten) options.prefs.Set("PromptUnlockDialog", 0);
+    LaunchAtLevel(11);
+    EnterLevel();
+    WaitForBoard();
+    Wait(1);
+    EXPECT_EQ(IsOpen("PromptUnlockDialog"), visit.answer != nullptr);
+    if (!visit.answer) continue;
+    Shot("side_prompt");
+    Tap(visit.answer);
+    ExpectToldHost({visit.told});
+  }
   WaitForScene("SideStory");
 }
 

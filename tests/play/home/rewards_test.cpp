@@ -15,6 +15,8 @@ namespace {
 
 class RewardsPlay : public BoardTest {
  protected:
+  RewardsPlay() { ConfigureHost(R"({"userBehaviorLog": true})"); }
+
   void EnterBoard() {
     LaunchAtLevel(11);
     EnterLevel();
@@ -121,6 +123,8 @@ TEST_F(RewardsPlay, AStoredDayOutsideTheWeekGivesTheFirstDaysGift) {
     Launch();
     OpenCalendar();
     EXPECT_EQ(CoinsFrom([&] { Tap("ReceiveButton"); }), 45);
+    ExpectToldHost({R"("sign_in","show","1")", R"("sign_in_show_1")", R"("sign_in","reward","1")",
+                    R"("sign_in_reward_1")"});
     EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::LANDING_REWARD_COUNT), 2);
   }
 }
@@ -131,16 +135,23 @@ TEST_F(RewardsPlay, TheFreeCoinsVideoIsExplainedOnceAndPaysEvenOnBack) {
   WaitForDialog("FreeCoinsDialog");
   Wait(0.6);
   Shot("free_coins_guide");
+  ExpectToldHost({R"("Play_freehint_firstguide_show")"});
+  for (const bool isShownAgain : {true, false}) {
+    Tap("FreeCoinsDialog/Toggle");
+    EXPECT_EQ(CPlayerPrefs::GetBool(PrefKeys::IS_CLUE_FREE_COIN_SHOW, true), isShownAgain);
+  }
   Tap("AffirmButton");
   WaitForDialog("FreeCoinsClamDialog");
   Wait(0.6);
   Shot("free_coins_claim");
   EXPECT_EQ(CoinsFrom([&] { Back(); }), 25);
+  ExpectToldHost({R"("Play_freehint_firstguide_watch")", R"("Play_freehint_popup_show")",
+                  R"("Play_freehint_popup_close")"});
   EXPECT_FALSE(CPlayerPrefs::GetBool(PrefKeys::IS_CLUE_FREE_COIN_SHOW, true));
 }
 
 TEST_F(RewardsPlay, TheWelcomeBackGiftComesOnceARun) {
-  ConfigureHost(R"({"welcomeReward": true})");
+  ConfigureHost(R"({"userBehaviorLog": true, "welcomeReward": true})");
   LaunchAtLevel(11);
   WaitForDialog("FreeCoinsClamDialog");
   Wait(0.6);
@@ -149,6 +160,7 @@ TEST_F(RewardsPlay, TheWelcomeBackGiftComesOnceARun) {
   EXPECT_EQ(TextOf("FreeCoinsClamDialog/Message"), "Congratulations!");
   EXPECT_EQ(TextOf("FreeCoinsClamDialog/Amount"), "+25");
   EXPECT_EQ(CoinsFrom([&] { Tap("ClamButton"); }), 25);
+  ExpectToldHost({R"("Play_freehint_popup_collect")"});
   EnterLevel();
   Back();
   WaitForScene("Home");
@@ -164,16 +176,19 @@ TEST_F(RewardsPlay, TheFirstSpinGivesAHintForFree) {
   WaitToSee("Result/Prize4");
   Wait(1.2);
   Shot("lucky_spin_result");
+  ExpectToldHost({R"("lucky_spin_panel","show")", R"("lucky_spin_panel","result","hint")",
+                  R"("Play_luckspin_taptostop")"});
   EXPECT_EQ(TextOf("SpinButton/Label"), "CLAIM");
   const size_t hints = HintsShown();
   EXPECT_EQ(CoinsFrom([&] { Tap("LuckySpinDialog/SpinButton"); }), 0);
   Wait(1);
   EXPECT_EQ(HintsShown(), hints + 1);
+  ExpectToldHost({R"("Play_luckspin_hint_claim")"});
   EXPECT_FALSE(UserStrategy::IsFirstLuckySpin());
 }
 
 TEST_F(RewardsPlay, WithoutAVideoAPackIsPaidOnTheWheel) {
-  ConfigureHost(R"({"adsAvailable": false})");
+  ConfigureHost(R"({"userBehaviorLog": true, "adsAvailable": false})");
   EnterBoardAfterASpin();
   OpenWheel();
   StopOn(LuckySpinResult::DiamondPackB, false);
@@ -202,6 +217,9 @@ TEST_F(RewardsPlay, WithAVideoAPackIsOfferedAgainAndPaidOnceHoweverItIsLeft) {
       EXPECT_EQ(TextOf("AdRewardDialog/Amount"), "10");
     }
     EXPECT_EQ(CoinsFrom([&] { leave.byBackKey ? Back() : Tap("WatchAdButton"); }), leave.coins);
+    ExpectToldHost({R"("Play_luckspin_coinspopup_show")", leave.byBackKey
+                                                              ? R"("Play_luckspin_coinspopup_close")"
+                                                              : R"("Play_luckspin_coinspopup_btn_click")"});
   }
 }
 
@@ -218,6 +236,7 @@ TEST_F(RewardsPlay, TheVideoHintNeedsTheWholeVideo) {
     WaitForNoDialog();
     Wait(1);
     EXPECT_EQ(HintsShown(), hints + (isSkipped ? 0 : 1));
+    ExpectToldHost({R"("lucky_spin_panel","result","adhint")", R"("Play_luckspin_adhint_claim")"});
   }
 }
 
@@ -225,6 +244,7 @@ TEST_F(RewardsPlay, ClosingTheTurningWheelGivesNothing) {
   EnterBoard();
   OpenWheel();
   EXPECT_EQ(CoinsFrom([&] { Tap("LuckySpinDialog/CloseButton"); }), 0);
+  ExpectToldHost({R"("lucky_spin_panel","close")", R"("Play_luckspin_close")"});
   EXPECT_TRUE(UserStrategy::IsFirstLuckySpin());
 }
 
@@ -239,6 +259,7 @@ TEST_F(RewardsPlay, TheElephantListsTheExtraWords) {
   Tap("ExtraWordsDialog/CollectButton");
   Wait(1);
   EXPECT_FALSE(IsOpen("ExtraWordsDialog"));
+  ExpectToldHost({R"("extra_panel","close")"});
 }
 
 TEST_F(RewardsPlay, InTheCrosswordTheElephantListsItsOwnExtraWords) {

@@ -168,6 +168,9 @@ TEST_F(BattleRules, TiesGoToThePlayerOrElseToTheSecondRobot) {
 }
 
 TEST_F(BattleRules, TheRobotsFollowThePlayersRecordAcrossRestarts) {
+  const std::multiset<int> first = Classes();
+  EXPECT_EQ(std::set(first.begin(), first.end()).size(), 3u);
+  EXPECT_LE(*first.rbegin(), 4);
   for (int win = 0; win < 6; ++win) WordDiceManager::Instance().LevelFinish(true);
   Restart();
   EXPECT_THAT(Classes(), ElementsAre(2, 3, 4));
@@ -176,6 +179,16 @@ TEST_F(BattleRules, TheRobotsFollowThePlayersRecordAcrossRestarts) {
   WordDiceManager::Instance().WinLevelCount = 8.5f;
   EXPECT_THAT(Classes(), ElementsAre(6, 7, 8));
   EXPECT_EQ(WordDiceManager::Instance().GetRobotCapacityByLevel(12).robotLevel, 8);
+}
+
+TEST_F(BattleRules, TheOddsChooseTheClassesInSinglePrecision) {
+  const std::tuple<float, int, std::multiset<int>> cases[] = {
+      {2.5f, 6, {1, 2, 3}}, {3, 6, {2, 3, 4}}, {7, 10, {4, 5, 6}}, {9, 10, {6, 7, 8}}};
+  for (const auto& [wins, battles, classes] : cases) {
+    WordDiceManager::Instance().WinLevelCount = wins;
+    WordDiceManager::Instance().TotalLevelCount = battles;
+    EXPECT_EQ(Classes(), classes) << wins << "/" << battles;
+  }
 }
 
 // The means go into the test's report, for docs/content.md.

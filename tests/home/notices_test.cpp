@@ -1,5 +1,7 @@
 #include "frame/dialogs/dialog_manager.h"
+#include "frame/scenes/scene_navigator.h"
 #include "home/notices/add_diamonds_dialog.h"
+#include "home/notices/loading_before_dialog.h"
 #include "home/notices/loading_dialog.h"
 #include "home/notices/tip_controller.h"
 #include "story/rules/currency_manager.h"
@@ -51,6 +53,23 @@ TEST_F(NoticeTest, TheSpinnerIsNotCountedAndSwallowsTheBackKey) {
   EXPECT_EQ(DialogManager::Dialogs().size(), 1u);
   LoadingDialog::EndLoading();
   EXPECT_FALSE(DialogManager::IsDialogShowing());
+}
+
+TEST_F(NoticeTest, ANewPopUpCancelsTheOneBehindTheOverlayAndTheOverlayGoesOnce) {
+  const Handle<TipController> scene = Instantiate<TipController>("Pieces/TipController");
+  const auto isLoading = [] { return SceneNavigator::Instance->IsLoading(); };
+  LoadingBeforeDialog popUps;
+  std::string opened;
+  for (const double firstWaits : {0.5, 1.2}) {
+    popUps.Show(*scene, [&] { opened += "battle "; });
+    Wait(firstWaits);
+    popUps.Show(*scene, [&] { opened += "offer "; });
+    Wait(1.1);
+    EXPECT_TRUE(isLoading());
+    Wait(0.6);
+    EXPECT_FALSE(isLoading());
+  }
+  EXPECT_EQ(opened, "offer battle offer ");
 }
 
 }  // namespace

@@ -9,6 +9,18 @@ namespace {
 
 using Banks = OperationEventManager;
 
+struct Ear : Mortal {
+  void OnCoins(const OpeAppEventOf<int, int>& event) {
+    coins.emplace_back(event.Value.Item1(), event.Value.Item2());
+  }
+  void OnWallet() { ++walletChanges; }
+  void OnElephant() { ++elephantChanges; }
+
+  std::vector<std::pair<int, int>> coins;
+  int walletChanges = 0;
+  int elephantChanges = 0;
+};
+
 class OpeCoinsTest : public LiveOpsTest {
  protected:
   int Gained() const { return CurrencyManager::DiamondCount() - startCoins; }
@@ -63,6 +75,35 @@ TEST_F(OpeCoinsTest, AFlightCutShortStillCreditsAndCallsBackOnlyByForce) {
   Wait(4);
   EXPECT_EQ(Gained(), 100);
   EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(OpeCoinsTest, TheFacadeAnnouncesEveryChangeOfCoinsEvenNone) {
+  Ear ear;
+  OpeReg::EventDispatcher.AddEventListener(OpeEventName::COINS_VALUE_CHANGE, &ear, &Ear::OnCoins);
+  Reg::EventDispatcher.AddEventListener(AppEventType::DiamondCountChanged,
+                                        DeclareHandler("OnWallet", &ear, &Ear::OnWallet));
+  OpeReg::GameApi->AddCoins(0);
+  OpeReg::GameApi->AddCoins(-startCoins);
+  EXPECT_THAT(ear.coins, testing::ElementsAre(std::pair(startCoins, startCoins), std::pair(startCoins, 0)));
+  EXPECT_EQ(ear.walletChanges, 1);
+}
+
+TEST_F(OpeCoinsTest, TheElephantFillsToItsBrimAndAnnouncesEveryDeposit) {
+  Ear ear;
+  OpeReg::EventDispatcher.AddEventListener(OpeEventName::ELPBANK_UPDATED, &ear, &Ear::OnElephant);
+  EXPECT_EQ(Banks::GetElephantBankCoins(), 0);
+  for (const auto& [deposit, savings] : {std::pair{1995, 1995}, {10, 2000}, {10, 2000}}) {
+    Banks::AddElephantBankCoins(deposit);
+    EXPECT_EQ(Banks::GetElephantBankCoins(), savings);
+  }
+  EXPECT_TRUE(Banks::IsElephantBankFull());
+  EXPECT_EQ(ear.elephantChanges, 3);
+  for (const auto& [sku, isBank] : {std::pair{"gold_elephant", true},
+                                    {"piggy_bank_new", true},
+                                    {"Piggy_Bank", false},
+                                    {"coin_1", false}}) {
+    EXPECT_EQ(Banks::IsGoldSku(sku), isBank) << sku;
+  }
 }
 
 TEST_F(OpeCoinsTest, ThePigGrowsWithItsSavingsUpToTheBrim) {

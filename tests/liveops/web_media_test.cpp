@@ -14,6 +14,16 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 
+// The CRC-32 that closes a PNG chunk.
+uint32_t ChunkChecksum(std::string_view bytes) {
+  uint32_t crc = 0xffffffff;
+  for (const char byte : bytes) {
+    crc ^= static_cast<uint8_t>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ ((crc & 1) != 0 ? 0xedb88320 : 0);
+  }
+  return ~crc;
+}
+
 class WebMediaTest : public LiveOpsTest {
  protected:
   WebMediaTest() { server.Answer(png); }
@@ -50,15 +60,20 @@ TEST_F(WebMediaTest, APictureIsFetchedOnceForAllWidgetsAndAllRuns) {
 }
 
 TEST_F(WebMediaTest, AskingAgainRetriesAFailureAndConfirmsASuccess) {
+  // A sound header that claims more pixels than any screen needs.
+  std::string huge = png;
+  huge.replace(16, 8, std::string("\0\0\x40\0\0\0\x40\0", 8));
+  const uint32_t crc = ChunkChecksum(std::string_view(huge).substr(12, 17));
+  for (int byte = 0; byte < 4; ++byte) huge[29 + byte] = static_cast<char>(crc >> (24 - 8 * byte));
   server.Answer("gone", 404);
   const auto image = Ask(url);
-  for (const std::string& answer : {std::string("no picture"), png, png}) {
+  for (const std::string& answer : {std::string("no picture"), huge, png, png}) {
     Frames(3);
     server.Answer(answer);
     image->SetWebSprite(url);
   }
-  EXPECT_THAT(reports, ElementsAre(false, false, true, true));
-  EXPECT_EQ(server.TakeRequests().size(), 3u);
+  EXPECT_THAT(reports, ElementsAre(false, false, false, true, true));
+  EXPECT_EQ(server.TakeRequests().size(), 4u);
 }
 
 TEST_F(WebMediaTest, NoFileButACachedOneIsRead) {

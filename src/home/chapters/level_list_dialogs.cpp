@@ -1,5 +1,3 @@
-#include "home/chapters/chapter_grid.h"
-
 #include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/helpers/string_util.h"
@@ -122,12 +120,5 @@ REGISTER_COMPONENT(LevelListDialogB);
 REGISTER_COMPONENT(LevelListDialog);
 
 }  // namespace
-
-void ShowCurrentChapterGrid() {
-  SceneNavigator::ShowTransation(nullptr, TransitionType::Blind);
-  const ChapterInfo* chapter = GameData::GetChapterByLevel(GameData::CurrentLevel);
-  DialogManager::ShowDialog(DialogType::LevelListDialogB,
-                            LevelListDialogBContext(Story::stickman, chapter ? chapter->id - 1 : 0, "main"));
-}
 
 }  // namespace brisvane

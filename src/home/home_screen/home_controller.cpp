@@ -13,7 +13,7 @@
 #include "frame/reg.h"
 #include "frame/scenes/scene_navigator.h"
 #include "frame/time/timer.h"
-#include "home/chapters/chapter_grid.h"
+#include "home/chapters/story_grid.h"
 #include "home/home_screen/play_button_anim.h"
 #include "home/notices/loading_before_dialog.h"
 #include "home/rewards/landing_reward_dialog.h"
@@ -193,7 +193,7 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
 
   void OnLevelListClicked() {
     SoundHelper::Button();
-    ShowCurrentChapterGrid();
+    OpenStoryGridOfCurrentLevel();
   }
 
   std::vector<Handle<Button>> boundButtons;

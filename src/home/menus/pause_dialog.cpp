@@ -1,7 +1,7 @@
-#include "frame/dialogs/dialog_base.h"
+#include "frame/dialogs/dialog_manager.h"
 #include "frame/scenes/scene_navigator.h"
 #include "frame/widgets/toggles.h"
-#include "home/chapters/chapter_grid.h"
+#include "home/chapters/story_grid.h"
 #include "home/menus/audio_switches.h"
 
 namespace brisvane {
@@ -32,7 +32,8 @@ class PauseDialog final : public StoryIpadAdaptedOpeDialogBase {
     if (audioBtnSwitch) audioBtnSwitch->UnregisterAction(this);
   }
 
-  void OnEscapeClose() override {}
+  // The back key leaves the game paused, with the dialog on the stack.
+  bool Closable() const override { return false; }
 
   void OnContinueClicked() {
     SoundHelper::Button();
@@ -47,7 +48,7 @@ class PauseDialog final : public StoryIpadAdaptedOpeDialogBase {
 
   void OnLevelListClicked() {
     SoundHelper::Button();
-    ShowCurrentChapterGrid();
+    OpenStoryGridOfCurrentLevel();
     CloseImmediate();
   }
 

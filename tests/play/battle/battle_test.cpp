@@ -38,6 +38,19 @@ class BattlePlay : public PlayTest {
     return static_cast<int>(std::ranges::count_if(Host::TakeCalls(), holds));
   }
 
+  // A signed-in player, and opponents whose pictures lie at `pictures`.
+  void SignInAndServe(LoopbackServer& api, const std::vector<std::string>& names,
+                      const std::string& pictures) {
+    std::string lists;
+    for (const std::string& name : names) {
+      lists += fmt::format(R"({}{{"name": "{}", "profileUrl": "{}{}"}})", lists.empty() ? "" : ",", name,
+                           pictures, pictures.empty() ? "" : name + ".png");
+    }
+    api.Answer(fmt::format(R"({{"code": 0, "data": {{"lists": [{}]}}}})", lists));
+    options.prefs.Set(LoginHelper::PREF_KEY, R"({"id": "known", "name": "Ann", "auth_type": 1})");
+    RelaunchWith(api);
+  }
+
   void RelaunchWith(const LoopbackServer& api) {
     options.launch.api = api.Url();
     LaunchAtLevel(kLevel);
@@ -97,6 +110,43 @@ TEST_F(BattlePlay, AWinPaysTheStakesAndAChestAndLeadsToAnotherMatch) {
   EXPECT_EQ(TextOf("Seat0/Score"), "0");
 }
 
+TEST_F(BattlePlay, TheWinThatCompletesTheTaskEndsWithDone) {
+  for (int win = 1; win < Event()->TaskTarget(); ++win) OperationEventTask::Instance().EventFinish(true);
+  WinUntilTheChest();
+  Tap("ClaimButton");
+  // The chest's coins land with their flight.
+  Wait(4);
+  EXPECT_EQ(TextOf("RestartButton/Label"), "DONE");
+  SetCoins(99);
+  Tap("RestartButton");
+  WaitForDialog("NoEnoughCoinDialog");
+  Back();
+  SetCoins(100);
+  Tap("RestartButton");
+  WaitForScene("Home");
+  EXPECT_FALSE(Sees("WordDiceEventEntry"));
+}
+
+TEST_F(BattlePlay, ALostMatchThatCountsRunsTheBarAndItsLastChestAndCancellingTheNextGoesHome) {
+  Event()->targetType = "collect";
+  for (int match = 1; match < Event()->TaskTarget(); ++match)
+    OperationEventTask::Instance().EventFinish(false);
+  PressPlay();
+  AwaitStart();
+  Wait(60);
+  WaitForDialog("ConstellationRewardDialog");
+  EXPECT_EQ(WordDiceManager::Instance().continuousLoseCount, 1);
+  EXPECT_TRUE(OperationEventTask::Instance().IsComplete());
+  const int coins = Coins();
+  Tap("ClaimButton");
+  Wait(4);
+  EXPECT_EQ(Coins(), coins + Event()->targets.back().coin);
+  EXPECT_EQ(TextOf("RestartButton/Label"), "PLAY");
+  Tap("RestartButton");
+  Tap("MoleOnlineMatchDialog/CancelButton");
+  WaitForScene("Home");
+}
+
 TEST_F(BattlePlay, AChestThatIsClearedAwayStillPaysOnce) {
   WinUntilTheChest();
   OpeReg::GameApi->GoHome("WordDice");
@@ -120,6 +170,8 @@ TEST_F(BattlePlay, ALoserPaysWhatTheyHaveAndALateWordScoresNothing) {
   Shot("battle_match");
   WaitForDialog("MoleOnlineResultDialog");
   game->Release();
+  Back();
+  EXPECT_TRUE(IsOpen("MoleOnlineResultDialog"));
   EXPECT_EQ(TextOf("Seat0/Score"), "0");
   WaitUntil([] { return Coins() == 0; }, "the payment");
   Wait(0.4);
@@ -160,6 +212,17 @@ TEST_F(BattlePlay, AWordScoresOnceAndCancellingOrLeavingCostsNothing) {
   EXPECT_EQ(WordDiceManager::Instance().TotalLevelCount, 0);
 }
 
+TEST_F(BattlePlay, LeavingInTheLastMomentRecordsNothing) {
+  PressPlay();
+  AwaitStart();
+  Wait(59);
+  Tap("GoBackButton");
+  Tap("GoHomeButton");
+  WaitForScene("Home");
+  EXPECT_EQ(WordDiceManager::Instance().TotalLevelCount, 0);
+  EXPECT_EQ(Coins(), kStartCoins);
+}
+
 TEST_F(BattlePlay, LosingTheNetworkStopsTheMatchAndBarsTheEntry) {
   PressPlay();
   AwaitStart();
@@ -170,6 +233,19 @@ TEST_F(BattlePlay, LosingTheNetworkStopsTheMatchAndBarsTheEntry) {
   Tap("WordDiceEventEntry");
   Tap("OkButton");
   EXPECT_FALSE(IsOpen("WordDiceEventInfoDialog"));
+}
+
+TEST_F(BattlePlay, WithoutTheNewEntryALostNetworkLetsTheMatchRunOn) {
+  ConfigureHost(R"({"testConfig": {"bgfb": 0}})");
+  LaunchAtLevel(kLevel);
+  PressPlay();
+  AwaitStart();
+  Network::SetReachable(false);
+  Wait(3);
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  Wait(57);
+  WaitForDialog("MoleOnlineResultDialog");
+  Network::SetReachable(true);
 }
 
 TEST_F(BattlePlay, TheHiddenHintClaimsAWordForNobodyAndEndsTheTurn) {
@@ -216,25 +292,29 @@ TEST_F(BattlePlay, ASignUpThatDoesNotAnswerFailsAfterFourSeconds) {
   EXPECT_TRUE(IsOpen("WordDiceEventInfoDialog"));
 }
 
-TEST_F(BattlePlay, PicturesThatTakeSixSecondsGiveWayToTheBuiltInOnes) {
+TEST_F(BattlePlay, PicturesThatTakeSixSecondsGiveWayToTheBuiltInOnesAndTheFirstThreePlay) {
   LoopbackServer pictures;
   pictures.Stall();
   LoopbackServer api;
-  std::string lists;
-  for (const char* name : {"Ada", "Bo", "Cy"})
-    lists += fmt::format(R"({}{{"name": "{}", "profileUrl": "{}{}.png"}})", lists.empty() ? "" : ",", name,
-                         pictures.Url(), name);
-  api.Answer(fmt::format(R"({{"code": 0, "data": {{"lists": [{}]}}}})", lists));
-  options.prefs.Set(LoginHelper::PREF_KEY, R"({"id": "known", "name": "Ann", "auth_type": 1})");
-  RelaunchWith(api);
+  SignInAndServe(api, {"Ada", "Bo", "Cy", "Dee"}, pictures.Url());
   PressPlay();
   Wait(5.8);
+  Shot("battle_searching");
   EXPECT_TRUE(Sees("MoleOnlineMatchDialog/SearchText"));
   Wait(0.4);
   EXPECT_FALSE(Sees("MoleOnlineMatchDialog/SearchText"));
   AwaitStart();
   EXPECT_EQ(TextOf("Seat0/Name"), "Ann");
   EXPECT_EQ(TextOf("Seat3/Name"), "Cy");
+}
+
+TEST_F(BattlePlay, TwoOpponentsAreTooFew) {
+  LoopbackServer api;
+  SignInAndServe(api, {"Ada", "Bo"}, "");
+  PressPlay();
+  WaitUntil([] { return SeesText("Match failed, please try again!"); }, "the tip");
+  EXPECT_FALSE(IsOpen("MoleOnlineMatchDialog"));
+  EXPECT_TRUE(IsOpen("WordDiceEventInfoDialog"));
 }
 
 TEST_F(BattlePlay, FailedMatchmakingReturnsToTheEvent) {
@@ -270,7 +350,12 @@ TEST_F(BattlePlay, TheLevelAnnouncesTheEventOnceAndKeepsItsEntry) {
 
 TEST_F(BattlePlay, AnEventThatRanOutWaitsForItsOk) {
   Wait(1);
-  game->SkipClock(kDay + 60);
+  game->SkipClock(Event()->LeftTime() - 1);
+  Wait(0.1);
+  EXPECT_EQ(TextOf("WordDiceEventEntry/Time"), "00:00:01");
+  Wait(1);
+  EXPECT_EQ(TextOf("WordDiceEventEntry/Time"), "FINISHED");
+  game->SkipClock(60);
   Tap("WordDiceEventEntry");
   WaitToSee("EndNotice");
   Wait(0.6);

@@ -77,5 +77,43 @@ TEST_F(LevelClearTest, TheLastLevelSaysSoAndTheStoryStaysPlayable) {
   ContinueTo(1200);
 }
 
+TEST_F(LevelClearTest, ACoinGiftPaysThirtyAndMovesOnThreeSecondsLater) {
+  options.seed = 5;  // The coin gift.
+  Win(42);
+  WaitToSee("WatchVideoButton");
+  EXPECT_EQ(TextOf("Gift/Reminder"), "CLAIM");
+  EXPECT_EQ(TextOf("CoinText"), "+30");
+  const int coins = CurrencyManager::DiamondCount();
+  Tap("WatchVideoButton");
+  WaitForDialog("AddDiamondsAnimate_2");
+  Wait(2.8);
+  EXPECT_TRUE(IsOpen("LevelClearDialog"));
+  Wait(0.4);
+  EXPECT_FALSE(IsOpen("LevelClearDialog"));
+  WaitForBoard();
+  EXPECT_EQ(Board().CurrentLevelVo(), GameData::GetLevelInfoByOrder(43));
+  EXPECT_EQ(CurrencyManager::DiamondCount(), coins + 30);
+  EXPECT_EQ(pages->count, 1);
+}
+
+TEST_F(LevelClearTest, ThePageTellsTheHostWhatWasShownAndTapped) {
+  HearBehaviour();
+  Win(42);
+  WaitToSee("NextLevelButton");
+  const auto expectCalls = [](std::initializer_list<std::string> expected) {
+    const std::string made = HostCalls();
+    for (const std::string& call : expected) EXPECT_NE(made.find(call), made.npos) << call << " in " << made;
+  };
+  const std::string level = GameData::GetLevelName(42);
+  expectCalls({"Finish_show", R"("level_clear","show_adbtn",")", R"("level_clear","adbtn_fill",")"});
+  Tap("LevelClearDialog/ShopButton");
+  WaitForDialog("ShopDialog");
+  expectCalls({"Finish_head_coin", R"("level_clear","click_shop","43")"});
+  Back();
+  ContinueTo(43);
+  expectCalls({"Finish_continue", R"("level_clear","click_next","False")"});
+  EXPECT_THAT(sounds->Take(), testing::IsSupersetOf({"Sound/LevelClear", "Sound/Button"}));
+}
+
 }  // namespace
 }  // namespace brisvane

@@ -140,6 +140,7 @@ TEST_F(MenusPlayTest, PauseIgnoresTheBackKeyAndLeadsToHomeAndTheLevels) {
   Tap("AudioBtnSwitch");
   EXPECT_FALSE(GameOptions::Instance().IsBgMusicOn() || GameOptions::Instance().IsBtnSoundOn());
   Back();
+  EXPECT_TRUE(DialogManager::IsDialogShowing(DialogType::PauseDialog));
   Tap("PauseDialog/ContinueButton");
   Tap("PauseButton");
   Tap("PauseDialog/HomeButton");

@@ -1,3 +1,4 @@
+#include "frame/audio/audio_manager.h"
 #include "frame/scenes/scene_navigator.h"
 #include "home/notices/tip_controller.h"
 #include "support/play_test.h"
@@ -36,6 +37,8 @@ TEST_F(PrologueTest, TellsItsFourScenesAndGoesHome) {
   Wait(1);
   Shot("prologue_ride");
   Tap("NextButton");
+  Wait(0.3);
+  EXPECT_FLOAT_EQ(AudioManager::Instance->BackgroundMusic().MainAudio().Volume(), 0.25f);
   WaitForScene("Home");
 }
 

@@ -1,4 +1,5 @@
 #include "engine/net/network.h"
+#include "liveops/bottles/message_dialogs.h"
 #include "liveops/rules/drift_bottle_manager.h"
 #include "story/rules/currency_manager.h"
 #include "support/play_test.h"
@@ -103,6 +104,17 @@ TEST_F(DriftBottlesPlay, ThreePicksAreFreeTheFourthCostsAndAFailedOneStaysCounte
   Wait(5);
   EXPECT_FALSE(IsOpen("LoadingDialog"));
   EXPECT_EQ(TextOf("FreeCount/Count"), "2");
+}
+
+// Nothing in the game opens this page yet.
+TEST_F(DriftBottlesPlay, TheHowToPickPageClosesByItsButton) {
+  GoToTheShore();
+  PickBottleOpeDialog::ShowDialog();
+  Wait(0.6);
+  Shot("bottle_how_to_pick");
+  Tap("PickBottleDialog/CloseButton");
+  EXPECT_THAT(OpenDialogs(), testing::ElementsAre("DriftBottleInfoDialog"));
+  EXPECT_TRUE(CanTap("PickButton"));
 }
 
 TEST_F(DriftBottlesPlay, WithStarsMissingTheSendButtonLeadsToTheLevel) {

@@ -1,8 +1,8 @@
-#include "commerce/rules/app_interstial_ad.h"
 #include "engine/storage/files.h"
 #include "engine/video/video_player.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/scenes/scene_navigator.h"
+#include "frame/storage/cplayer_prefs.h"
 #include "liveops/rules/download_manager.h"
 #include "liveops/rules/transfer_flow_ad_manager.h"
 #include "story/rules/currency_manager.h"
@@ -18,11 +18,17 @@ class PromotionsPlay : public BoardTest {
  protected:
   static constexpr int kFirstLevel = 11;
 
-  void ShowInterstitial() {
-    AppInterstialAd::LoadAd();
-    Wait(0.2);
-    Promotions::ShowTrfInterstialAd(Promotions::GetLoadedInterstialAd());
-    WaitToSee("CountDown");
+  // Wins a level whose clear page, with no ad at hand, shows a promoted app's video instead.
+  void WinIntoInterstitial() {
+    constexpr int kLevelWithInterstitial = 33;
+    // As if the last interstitial was long ago, and with other luck.
+    options.prefs.Set(PrefKeys::LAST_SHOW_INTERSTIAL_TIME, 0);
+    ++options.seed;
+    LaunchAtLevel(kLevelWithInterstitial);
+    EnterLevel();
+    WaitForBoard();
+    WinLevel();
+    WaitToSee("CountDown/Seconds");
   }
 
   static VideoPlayer& Video() { return *Stage::Root().AllBelow<VideoPlayer>().at(0); }
@@ -52,11 +58,12 @@ TEST_F(PromotionsPlay, AnOfferIsInstalledAndPaysOnce) {
   EXPECT_EQ(Promotions::GetTrfRewardedAdContent().size(), offers - 1);
 }
 
-TEST_F(PromotionsPlay, TheVideoPlaysInSilenceAndHoldsTheBackKeyWhileItCountsDown) {
-  LaunchAtLevel(kFirstLevel);
+TEST_F(PromotionsPlay, AfterAWonLevelTheVideoPlaysInSilenceAndHoldsTheBackKeyWhileItCountsDown) {
+  ConfigureHost(R"({"adsAvailable": false})");
   std::set<std::string> styles;
-  while (styles.size() < 2) {
-    ShowInterstitial();
+  for (int run = 0; styles.size() < 2; ++run) {
+    ASSERT_LT(run, 10) << "one style only";
+    WinIntoInterstitial();
     Wait(1);
     Back();
     EXPECT_TRUE(IsMusicMuted());
@@ -68,38 +75,32 @@ TEST_F(PromotionsPlay, TheVideoPlaysInSilenceAndHoldsTheBackKeyWhileItCountsDown
     const std::string style = Video().GetNode().Parent()->Parent()->Name();
     Shot(style);
     styles.insert(style);
+    if (styles.size() == 2) {
+      // The store opens, and the video stays.
+      Tap("InstallButton");
+      EXPECT_TRUE(IsOpen("TrfInterstialAd1"));
+    }
 
     Wait(3.5);
     EXPECT_FALSE(Sees("CloseButton"));
     WaitToSee("CloseButton");
     styles.size() == 1 ? Back() : Tap("CloseButton");
-    WaitForNoDialog();
+    WaitUntil([] { return !IsOpen("TrfInterstialAd1"); }, "the video to go");
+    EXPECT_THAT(OpenDialogs(), testing::ElementsAre("LevelClearDialog"));
     Wait(0.5);
     EXPECT_FALSE(IsMusicMuted());
   }
-}
-
-TEST_F(PromotionsPlay, AVideoStandsInForAMissingAdAfterAWonLevel) {
-  constexpr int kLevelWithInterstitial = 33;
-  ConfigureHost(R"({"adsAvailable": false})");
-  LaunchAtLevel(kLevelWithInterstitial);
-  EnterLevel();
-  WaitForBoard();
-  WinLevel();
-  WaitToSee("CountDown/Seconds");
-  Tap("InstallButton");
-  EXPECT_TRUE(Video().IsPlaying());
-  Tap("CloseButton");
-  EXPECT_THAT(OpenDialogs(), testing::ElementsAre("LevelClearDialog"));
+  EXPECT_FALSE(CPlayerPrefs::GetString(Promotions::KEY_TRF_ADS_INTS_PKGS).empty());
 }
 
 TEST_F(PromotionsPlay, HoweverTheVideoGoesTheMusicFollowsThePlayersOption) {
+  ConfigureHost(R"({"adsAvailable": false})");
   LaunchAtLevel(kFirstLevel);
   for (const AdContent& offer : Promotions::GetAdContents())
     Files::Save(DownloadManager::GetLocalFile(offer.video), "no film");
   for (const bool isMusicOn : {true, false}) {
     GameOptions::Instance().SetIsBgMusicOn(isMusicOn);
-    ShowInterstitial();
+    WinIntoInterstitial();
     EXPECT_FALSE(Video().IsLoaded());
     SceneNavigator::GoHome("test");
     WaitForScene("Home");

@@ -184,6 +184,12 @@ TEST_F(TutorialsTest, TheColourGuideTellsItsThreeTipsInTurn) {
 }
 
 TEST_F(TutorialsTest, HowToPlayTurnsItsPagesAndLeavesTheBoardPlayable) {
+  // The first dot's name is plain "Dot", which would name them all.
+  const auto page = [] {
+    for (int dot = 2; dot > 0; --dot)
+      if (Sees(fmt::format("HowToPlayDialog/Dots/Dot[{}]/Light", dot))) return dot + 1;
+    return Sees("HowToPlayDialog/Dots/Dot/Light") ? 1 : 0;
+  };
   LaunchAtLevel(7);
   EnterLevel();
   Tap("HowToPlayButton");
@@ -191,7 +197,18 @@ TEST_F(TutorialsTest, HowToPlayTurnsItsPagesAndLeavesTheBoardPlayable) {
   Tap("HowToPlayDialog/NextButton");
   Wait(2);
   Shot("how_to_play");
+  EXPECT_EQ(page(), 2);
+
+  const Vec2 middle = Sight().Find("HowToPlayDialog/Window")->pixels.Center();
+  for (const auto& [swipe, turnedTo] : {std::pair{-200.f, 3}, {-200.f, 3}, {30.f, 3}, {200.f, 2}}) {
+    Drag({middle, middle + Vec2{swipe, 0}});
+    Wait(0.6);
+    EXPECT_EQ(page(), turnedTo) << swipe;
+  }
   Tap("HowToPlayDialog/PreviousButton");
+  Tap("HowToPlayDialog/PreviousButton");
+  Wait(0.6);
+  EXPECT_EQ(page(), 1);
   Tap("HowToPlayDialog/CloseButton");
   WaitForNoDialog();
   WinLevel();

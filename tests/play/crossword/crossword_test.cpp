@@ -9,6 +9,7 @@
 #include "story/guides/guide_object.h"
 #include "story/preview/word_preview.h"
 #include "story/rules/currency_manager.h"
+#include "story/rules/extra_words_manager.h"
 #include "story/rules/guide_manager.h"
 #include "support/play_test.h"
 #include "support/sound_recorder.h"
@@ -159,7 +160,9 @@ TEST_F(CrosswordTest, EachKindOfWordGetsItsAnswerAndARestartKeepsThem) {
   Drag(path);
   EXPECT_THAT(sounds.Take(), Contains("Sound/LinkBack2"));
   EXPECT_EQ(Trail(), Color::FromHex("#3befff"));
-  // The next press cuts the bubble's pop short.
+  // The story's words of the same level number are no concern of the crossword's. The next press cuts the
+  // bubble's pop short.
+  ExtraWordsManager::AddExtraWord("ACT", 2);
   Swipe("ACT");
   Wait(1);
   EXPECT_EQ(Shown(), "CAT..");

@@ -118,15 +118,19 @@ TEST_F(PostLevelChainTest, TheBackKeyLeavesARunningDramaForHomeAndKeepsTheWin) {
 }
 
 TEST_F(PostLevelChainTest, AnUpgradeVideoIsCheeredOnlyWhenWatchedToItsEnd) {
+  HearBehaviour();
   Win(28);
   Wait(1);
   Shot("upgrade");
+  ExpectHostCalls({R"("upgrade","show","True")", "Finish_objectupgrade_show"});
   Tap("WatchAdButton");
   Tap("AdPlacard/SkipButton");
   Wait(1);
   EXPECT_THAT(OpenDialogs(), testing::ElementsAre("ObjectUpgradeDialog"));
+  ExpectHostCalls({R"("upgrade","click_btn","")", "Finish_objectupgrade_btn_click"});
   Tap("WatchAdButton");
   WaitForDialog("UpgradeSucceedDialog");
+  ExpectHostCalls({R"("upgrade","reward","")"});
   Wait(0.7);
   Shot("upgraded");
   ContinueTo(29);

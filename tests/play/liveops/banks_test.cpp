@@ -81,6 +81,20 @@ TEST_F(BanksPlay, AWonLevelFillsThePigWhichIsBoughtAndClaimed) {
   EXPECT_EQ(TextOf("BankCount"), "0");
 }
 
+TEST_F(BanksPlay, AFullPigShowsItselfFullAndTakesNoMoreCoins) {
+  LaunchWithSavings(Banks::BANK_MAX_COINS, 0);
+  EnterLevel();
+  WaitForBoard();
+  WinLevel();
+  WaitToSee("LevelClearDialog/PigBank");
+  Wait(3);
+  EXPECT_TRUE(Sees("PigBank/FullFlag"));
+  EXPECT_FALSE(Sees("PigBank/BankCount"));
+  Tap("NextLevelButton");
+  WaitForBoard();
+  EXPECT_EQ(Banks::GetBankCoins(), Banks::BANK_MAX_COINS);
+}
+
 TEST_F(BanksPlay, AnExtraWordFillsTheElephantWhichIsBoughtAndClaimed) {
   LaunchWithSavings(500, 990);
   EnterLevel();

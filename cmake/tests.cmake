@@ -27,5 +27,6 @@ glob_sources(benchmark_sources benchmarks)
 add_game_executable(brisvane-bench EXCLUDE_FROM_ALL ${benchmark_sources})
 target_link_libraries(brisvane-bench PRIVATE driver benchmark::benchmark_main)
 
-add_test(NAME Window.RunsOnADisplayAndRefusesInOneLine
-         COMMAND ${CMAKE_SOURCE_DIR}/tests/app/window_test.sh $<TARGET_FILE:brisvane>)
+add_test(NAME Window.RunsOnADisplayRefusesInOneLineAndTakesTapsAfterAResize
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/app/window_test.sh $<TARGET_FILE:brisvane>
+                 $<TARGET_FILE:brisvane-drive>)

@@ -34,7 +34,32 @@ class BattleRules : public RulesTest {
   }
 };
 
-TEST_F(BattleRules, TheSolverAgreesWithTracingEveryWordOfTheDictionary) {
+// A plain search, apart from the solver's: does a path of touching cells, none twice, spell the word?
+bool CanTrace(const LetterGrid& board, std::string_view rest, int cell, std::vector<bool>& used) {
+  const std::string reading = board.Reading(cell);
+  if (used[cell] || !rest.starts_with(reading)) return false;
+  rest.remove_prefix(reading.size());
+  if (rest.empty()) return true;
+  used[cell] = true;
+  bool found = false;
+  for (int next = 0; next < board.row * board.col && !found; ++next) {
+    const bool touches = std::abs(next / board.col - cell / board.col) <= 1 &&
+                         std::abs(next % board.col - cell % board.col) <= 1;
+    found = touches && CanTrace(board, rest, next, used);
+  }
+  used[cell] = false;
+  return found;
+}
+
+bool CanTrace(const LetterGrid& board, std::string_view word) {
+  std::vector<bool> used(board.letters.size());
+  for (int cell = 0; cell < std::ssize(board.letters); ++cell) {
+    if (CanTrace(board, word, cell, used)) return true;
+  }
+  return false;
+}
+
+TEST_F(BattleRules, TheSolverAgreesWithAPlainSearchOfEveryWordOfTheDictionary) {
   WordDiceSlover::Instance().ReadDicLetters();
   EXPECT_LT(WordDiceSlover::Instance().TreeBytes(), 16u << 20);
   std::vector<std::string> dictionary;
@@ -43,17 +68,60 @@ TEST_F(BattleRules, TheSolverAgreesWithTracingEveryWordOfTheDictionary) {
     for (std::string word; list >> word;) dictionary.push_back(word);
   }
   DiceBoard board;
-  for (int round = 0; round < 4; ++round) {
+  for (int round = 0; round < 6; ++round) {
     board.Roll();
     EXPECT_GE(std::ranges::count_if(board.letters, [](char c) { return std::strchr("AEIOU", c); }), 3);
     if (round % 2) board.letters.replace(5, 2, "QI");
     board.GetAllAnswers();
     std::vector<std::string> traced, solved;
     for (const std::string& word : dictionary) {
-      if (!board.FindPath(word).empty()) traced.push_back(word);
+      if (CanTrace(board, word)) traced.push_back(word);
     }
-    for (const auto& answer : board.vaildsWords) solved.push_back(answer.word);
+    for (const auto& answer : board.vaildsWords) {
+      solved.push_back(answer.word);
+      EXPECT_EQ(board.WordOf(board.FindPath(answer.word)), answer.word);
+    }
     EXPECT_THAT(solved, testing::UnorderedElementsAreArray(traced)) << board.letters;
+  }
+}
+
+TEST_F(BattleRules, OnlyAFirstBoardOfFewerThanFiftyWordsIsRolledAgain) {
+  constexpr uint64_t kSeed = 7;
+  const auto roll = [](const std::vector<std::string>& dictionary) {
+    WordDiceSlover::Instance().InitDicTree({dictionary.begin(), dictionary.end()});
+    Random::SeedRun(kSeed);
+    DiceBoard board;
+    board.Roll();
+    return board;
+  };
+  // With every three letters a word, the first board is rich and shows itself.
+  std::vector<std::string> threes;
+  for (char a = 'A'; a <= 'Z'; ++a)
+    for (char b = 'A'; b <= 'Z'; ++b)
+      for (char c = 'A'; c <= 'Z'; ++c) threes.push_back({a, b, c});
+  const DiceBoard first = roll(threes);
+  ASSERT_GE(first.vaildsWords.size(), 50u);
+  std::vector<std::string> itsWords;
+  for (const auto& answer : first.vaildsWords) itsWords.push_back(answer.word);
+
+  itsWords.resize(50);
+  EXPECT_EQ(roll(itsWords).letters, first.letters);
+  itsWords.resize(49);
+  const DiceBoard second = roll(itsWords);
+  EXPECT_NE(second.letters, first.letters);
+  EXPECT_EQ(roll({}).letters, second.letters);
+}
+
+TEST_F(BattleRules, TheHintPicksFromTheBetterHalfButNeverTheBest) {
+  const std::pair<int, std::set<int>> cases[] = {{10, {5, 6, 7, 8}}, {3, {1}}, {2, {1}}, {1, {0}}};
+  for (const auto& [open, expected] : cases) {
+    DiceBoard board;
+    for (int i = 0; i < open; ++i) board.vaildsWords.push_back({fmt::format("W{}", i), i});
+    board.vaildsWords.push_back({"TAKEN", open});
+    board.foundedWords["TAKEN"] = open;
+    std::set<int> picked;
+    for (int draw = 0; draw < 200; ++draw) picked.insert(board.PickHint()->score);
+    EXPECT_EQ(picked, expected) << open;
   }
 }
 
@@ -100,6 +168,9 @@ TEST_F(BattleRules, TiesGoToThePlayerOrElseToTheSecondRobot) {
 }
 
 TEST_F(BattleRules, TheRobotsFollowThePlayersRecordAcrossRestarts) {
+  const std::multiset<int> first = Classes();
+  EXPECT_EQ(std::set(first.begin(), first.end()).size(), 3u);
+  EXPECT_LE(*first.rbegin(), 4);
   for (int win = 0; win < 6; ++win) WordDiceManager::Instance().LevelFinish(true);
   Restart();
   EXPECT_THAT(Classes(), ElementsAre(2, 3, 4));
@@ -108,6 +179,16 @@ TEST_F(BattleRules, TheRobotsFollowThePlayersRecordAcrossRestarts) {
   WordDiceManager::Instance().WinLevelCount = 8.5f;
   EXPECT_THAT(Classes(), ElementsAre(6, 7, 8));
   EXPECT_EQ(WordDiceManager::Instance().GetRobotCapacityByLevel(12).robotLevel, 8);
+}
+
+TEST_F(BattleRules, TheOddsChooseTheClassesInSinglePrecision) {
+  const std::tuple<float, int, std::multiset<int>> cases[] = {
+      {2.5f, 6, {1, 2, 3}}, {3, 6, {2, 3, 4}}, {7, 10, {4, 5, 6}}, {9, 10, {6, 7, 8}}};
+  for (const auto& [wins, battles, classes] : cases) {
+    WordDiceManager::Instance().WinLevelCount = wins;
+    WordDiceManager::Instance().TotalLevelCount = battles;
+    EXPECT_EQ(Classes(), classes) << wins << "/" << battles;
+  }
 }
 
 // The means go into the test's report, for docs/content.md.

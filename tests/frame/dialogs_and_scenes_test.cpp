@@ -20,6 +20,7 @@ class NotedDialog : public DialogBase {
   void Initialize(const DialogContextRef& context) override {
     DialogBase::Initialize(context);
     name = context->From->Name;
+    if (name == "broken") throw std::runtime_error("a broken dialog");
     OnClick("CloseButton", &NotedDialog::Close);
   }
   bool Closable() const override { return name != "stuck"; }
@@ -78,6 +79,14 @@ TEST_F(StackTest, EachOptionTreatsTheTopDialogItsOwnWay) {
   Wait(1);
   EXPECT_EQ(Stage::Root().AllBelow<NotedDialog>().size(), 2u);
   EXPECT_EQ(DialogManager::GetCurrentDialog(), a);
+}
+
+TEST_F(StackTest, ADialogThatFailsToStartLeavesNothingBehind) {
+  Show("a");
+  EXPECT_THROW(Show("broken"), std::runtime_error);
+  Frames();
+  EXPECT_EQ(Stage::Root().AllBelow<NotedDialog>().size(), 1u);
+  EXPECT_EQ(DialogManager::Dialogs().size(), 1u);
 }
 
 TEST_F(StackTest, AButtonClosesOnceEvenWhileTimeStandsStill) {

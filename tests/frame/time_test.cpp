@@ -88,6 +88,7 @@ TEST_F(TimeTest, TheServerClockCanComeFromTheApi) {
   LoopbackServer server;
   Reg::Domain = server.Url();
   FakeHost::Connect().answers["EUD"] = R"({"data": {"ts": 1234}})";
+  server.Answer("\x01sealed");
   CreateKeepAliveObject("SyncData");
   SyncData::Instance->Request();
   Frames();

@@ -36,12 +36,6 @@ class CommerceTest : public PlayTest {
     Wait(0.7);
     Shot(name);
   }
-
-  // How many host calls since the last look hold these words, as in `"pay","fail"`.
-  static int CountHostCalls(std::string_view words) {
-    const auto holds = [&](const Json& call) { return call.Dump().find(words) != std::string::npos; };
-    return static_cast<int>(std::ranges::count_if(Host::TakeCalls(), holds));
-  }
 };
 
 }  // namespace brisvane

@@ -5,6 +5,7 @@
 #include "commerce/rules/user_strategy.h"
 #include "engine/storage/files.h"
 #include "frame/helpers/string_util.h"
+#include "frame/host/host.h"
 #include "frame/scenes/scene_navigator.h"
 #include "frame/storage/pref_keys.h"
 #include "story/rules/game_data.h"
@@ -25,6 +26,8 @@ std::string Report() {
   return fmt::format("scene {}, dialogs [{}], tappable [{}]", Stage::SceneName(),
                      fmt::join(OpenDialogs(), ", "), fmt::join(buttons, ", "));
 }
+
+bool Holds(const Json& call, std::string_view words) { return call.Dump().find(words) != std::string::npos; }
 
 Bitmap SideBySide(const Bitmap& left, const Bitmap& right) {
   Bitmap both = Bitmap::Filled(left.width + kShotGap + right.width, right.height, {0, 0, 0, 255});
@@ -167,6 +170,18 @@ void PlayTest::Shot(std::string_view name) {
   }
   Screen::Resize(size);
   EXPECT_TRUE(sheet->WritePng(fmt::format("{}/{}.png", target, name)));
+}
+
+int PlayTest::CountHostCalls(std::string_view words) {
+  return static_cast<int>(
+      std::ranges::count_if(Host::TakeCalls(), [&](const Json& call) { return Holds(call, words); }));
+}
+
+void PlayTest::ExpectToldHost(std::initializer_list<std::string_view> words) {
+  const std::vector<Json> calls = Host::TakeCalls();
+  for (const std::string_view told : words) {
+    EXPECT_TRUE(std::ranges::any_of(calls, [&](const Json& call) { return Holds(call, told); })) << told;
+  }
 }
 
 }  // namespace brisvane

@@ -51,6 +51,10 @@ class PlayTest : public testing::Test {
   static std::string TextOf(std::string_view path);
   static Vec2 PixelOf(NodeRef node);
   static bool IsOpen(std::string_view dialogName);
+  // How many host calls since the last look hold these words, as in `"pay","fail"`.
+  static int CountHostCalls(std::string_view words);
+  // Fails for each of these that no host call since the last look holds.
+  static void ExpectToldHost(std::initializer_list<std::string_view> words);
 
   // With BRISVANE_SHOTS set to a folder, writes <name>.png there: the screen at 9:16, 9:21 and 3:4.
   static void Shot(std::string_view name);

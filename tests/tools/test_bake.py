@@ -96,6 +96,13 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(self.bake({}), 1)
         self.assertEqual((self.out / "Sound/loud.ogg").read_bytes(), first)
 
+    def test_an_effect_that_starts_at_full_swing_starts_without_a_click(self) -> None:
+        self.bake({"a.sox": "[knock]\n0 | 0 | synth 0.2 square 100\n"})
+        samples = self.samples("knock")
+        peak = max(map(abs, samples))
+        self.assertLess(max(map(abs, samples[:20])), peak / 100)
+        self.assertGreater(max(map(abs, samples[:441])), peak / 2)
+
     def test_faulty_sources_are_named(self) -> None:
         size = 'width="4" height="4"'
         self.bake({"taken.txt": ""})

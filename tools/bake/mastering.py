@@ -12,6 +12,8 @@ EFFECT_LOUDNESS = -17.0  # dB RMS of the loudest tenth of a second.
 MUSIC_LOUDNESS = -27.0  # dB RMS of the whole track: well under the effects.
 PEAK_CEILING = -2.0  # Leaves room for the encoder's overshoot.
 SILENCE = -70.0
+EASE_IN = 0.001  # seconds
+LEAD_IN = 0.002  # seconds
 OGG_QUALITY = "3"
 
 
@@ -40,9 +42,12 @@ def ogg_path(name: str, output: Output) -> Path:
 
 
 def master_effect(folder: Path, wave: str, level: float, ogg: Path) -> None:
-    """Also cuts the tail where it has died away."""
+    """Also cuts the tail where it has died away, and eases in the first instant."""
     cut_tail = "reverse silence 1 0.001 -54d fade t 0.02 reverse".split()
-    sox(folder, wave, "effect.wav", "highpass", "30", "norm", "-3", *cut_tail)
+    # A sound that starts at full swing pops in the speaker. A millisecond eases it in, and a little
+    # silence before it takes the encoder's smear.
+    ease_in = ["fade", "h", str(EASE_IN), "pad", str(LEAD_IN), "0"]
+    sox(folder, wave, "effect.wav", "highpass", "30", "norm", "-3", *cut_tail, *ease_in)
     encode(folder, "effect.wav", "RMS Pk", EFFECT_LOUDNESS + level, ogg)
 
 

@@ -1,26 +1,21 @@
 #pragma once
 
 #include "frame/prelude.h"
-#include "liveops/rules/activity_detail.h"
+#include "liveops/toolkit/slot_event_entry.h"
 
 namespace brisvane {
 
 // The button that leads to the battle while its event runs: Battle/Entry.
-class WordDiceEventEntry : public Component {
+class WordDiceEventEntry final : public SlotEventEntry {
  public:
-  // Shows or hides the entry. `showAction` runs if it shows.
-  void Init(const Action& showAction = nullptr);
-  void EnterEvent();
+  WordDiceEventEntry();
+  void EnterEvent() override;
 
  private:
-  void Created() override;
-  void FixedUpdate() override;
-  bool ShouldShow();
-  void ShowRemainTime();
-  void OnClicked();
-
-  ActivityRef eventDetail;
-  bool isShowRemainTime = false;
+  void StartRunIfNew() override;
+  bool IsTaskOpen() const override;
+  void OnShow() override;
+  void Tapped() override;
 };
 
 }  // namespace brisvane

@@ -6,10 +6,8 @@
 #include "battle/task/task_progress_view.h"
 #include "commerce/rules/analytics.h"
 #include "commerce/rules/login_helper.h"
-#include "frame/helpers/engine_util.h"
 #include "liveops/toolkit/auto_guest_login.h"
 #include "liveops/toolkit/ope_dialog_controller.h"
-#include "liveops/toolkit/ope_toasts.h"
 #include "liveops/toolkit/web_image.h"
 
 namespace brisvane {
@@ -27,7 +25,7 @@ void WordDiceEventInfoOpeDialog::ShowDialog(ActivityRef info, bool activityAutoP
 }
 
 void WordDiceEventInfoOpeDialog::SetContext(const OpeDialogContextRef& context) {
-  OpeDialogBaseOf::SetContext(context);
+  SlotEventDialogOf::SetContext(context);
   if (!LoginHelper::IsLoggedIn()) AutoGuestLogin(nullptr, this).Login();
   eventInfo = selfContext->EventInfo;
   LoadTitlePicture();
@@ -61,26 +59,12 @@ void WordDiceEventInfoOpeDialog::ShowTask() {
   Find<TaskProgressView>("TaskBar")->SetData(task.currentActivityDetail, task.currentProgress);
 }
 
-void WordDiceEventInfoOpeDialog::ShowRemainTime() {
-  if (!eventInfo) return;
-  const bool isOver = eventInfo->LeftTime() <= 0;
-  Find<Text>("Time/Label")->SetText(isOver ? "Finished" : "Ends in: " + eventInfo->GetLeftTime());
-  if (isOver) Find<Text>("PlayButton/Label")->SetText("OK");
-}
-
 void WordDiceEventInfoOpeDialog::OnPlayClicked() {
-  if (eventInfo->LeftTime() <= 0 || isActivityDone) return Close();
-  if (!EngineUtil::CheckNetwork()) return NetworkErrorOpeDialog::ShowDialog(false);
-  if (!CheckCoinsToBattle("worddice_info_dialog")) return;
+  if (!MayPlay() || !CheckCoinsToBattle("worddice_info_dialog")) return;
   MoleOnlineMatchOpeDialog::ShowDialog(false, PlayMode::WordDice);
   FirebaseAnalyticsUtil::recordUserBehavior("worddice_info_play");
   if (selfContext->IsGuide)
     FirebaseAnalyticsUtil::recordUserBehavior("worddice_auto_popup_click", selfContext->Page);
-}
-
-void WordDiceEventInfoOpeDialog::Close(bool animated, bool playSound) {
-  if (isActivityDone) eventInfo->SetClickedFinish();
-  OpeDialogBase::Close(animated, playSound);
 }
 
 }  // namespace brisvane

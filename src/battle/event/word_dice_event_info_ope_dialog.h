@@ -2,7 +2,7 @@
 
 #include "frame/prelude.h"
 #include "liveops/rules/activity_detail.h"
-#include "liveops/toolkit/ope_dialog_base.h"
+#include "liveops/toolkit/slot_event_dialog.h"
 
 namespace brisvane {
 
@@ -17,20 +17,23 @@ struct WordDiceEventInfoOpeDialogContext : OpeDialogContext {
 };
 
 // The event's time, its chests, and the way into a match.
-class WordDiceEventInfoOpeDialog : public IpadAdaptedOpeDialogBaseOf<WordDiceEventInfoOpeDialogContext> {
+class WordDiceEventInfoOpeDialog final : public SlotEventDialogOf<WordDiceEventInfoOpeDialogContext> {
  public:
   static constexpr const char* kTemplate = "WordDiceEventInfoDialog";
+
+  WordDiceEventInfoOpeDialog() : SlotEventDialogOf("Time/Label", "Ends in: ") {}
 
   // Without `info`, the activity in the battle slot.
   static void ShowDialog(ActivityRef info, bool activityAutoPop, std::string page);
 
   void SetContext(const OpeDialogContextRef& context) override;
-  // Also ends an event that is done, which the back key does not.
-  void Close(bool animated = true, bool playSound = true);
 
  private:
-  void FixedUpdate() override { ShowRemainTime(); }
-  void ShowRemainTime();
+  ActivityRef ShownEvent() const override { return eventInfo; }
+  // Not looked at again while the dialog is open.
+  bool EndsEvent() const override { return isActivityDone; }
+  bool IsDone() const override { return isActivityDone || eventInfo->LeftTime() <= 0; }
+  void OnTimeUp() override { Find<Text>("PlayButton/Label")->SetText("OK"); }
   void LoadTitlePicture();
   void ShowTask();
   void OnPlayClicked();

@@ -35,7 +35,10 @@ class WordDiceGame final : public OpeIpadAdaptedControllerBaseOf<WordDiceGameSce
       OpeReg::EventDispatcher.DispatchEventWith(OpeEventName::WORDDICE_MATCHED, sceneContext->playerInfos);
   }
 
+  // The scene stays on screen while the cover closes: a match left then must not end, so it stops here.
   void Dispose() override {
+    isLeft = true;
+    if (wordDiceTopDisplayArea) wordDiceTopDisplayArea->CloseServer();
     WordDiceSlover::Instance().DropDictionary();
     OpeReg::EventDispatcher.RemoveEventListeners(this);
     SceneBaseControllerOf::Dispose();
@@ -77,8 +80,8 @@ class WordDiceGame final : public OpeIpadAdaptedControllerBaseOf<WordDiceGameSce
 
   void StartMatch() {
     Find("CountDown")->SetActive(false);
-    // The network may have gone during the count.
-    if (hasNetwork) return;
+    // The network may have gone during the count, or the player.
+    if (hasNetwork || isLeft) return;
     wordDiceBoard->ShowStartAnim();
     wordDiceTopDisplayArea->OpenServer();
   }
@@ -106,6 +109,7 @@ class WordDiceGame final : public OpeIpadAdaptedControllerBaseOf<WordDiceGameSce
   // Set once the loss of the network has been handled.
   bool hasNetwork = false;
   float timeNetwork = 0;
+  bool isLeft = false;
 };
 
 REGISTER_COMPONENT(WordDiceGame);

@@ -43,8 +43,10 @@ void MoleOnlineResultOpeDialog::CountMatch() {
   OperationEventTask& task = OperationEventTask::Instance();
   taskProgressView->SetData(task.currentActivityDetail, task.currentProgress);
   const bool isWin = selfContext->battlePlayers.at(0).MatchPlayerInfo.isUser;
+  // A lost match that completes a task of matches played still offers another.
+  isDone = isWin && task.currentActivityDetail &&
+           task.currentProgress + 1 >= task.currentActivityDetail->TaskTarget();
   isCounted = task.EventFinish(isWin);
-  isDone = (isWin || isCounted) && task.IsComplete();
 }
 
 void MoleOnlineResultOpeDialog::ShowRanking() {

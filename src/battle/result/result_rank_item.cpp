@@ -76,6 +76,8 @@ void ResultRankItem::SendCoinAction(Handle<ResultRankItem> firstItem) {
                             Sequence().Interval(kBadgeLinger).Append(FadeBadge(0, kBadgeHideTime)).Play(this);
                           }));
   sendCoinSeq.Kill();
+  // The badge does not come up empty.
+  ShowTransfer(0, false);
   sendCoinSeq = FadeBadge(1, kBadgeTime)
                     .Append(CountTo(0, amount, kCountTime, [this](int paid) { ShowTransfer(paid, false); }))
                     .Join(ShakeScale(rewardTransform, kShakeStrength, kCountTime))

@@ -62,7 +62,9 @@ void UserLogin::OnSuccess(const std::string& data) {
   const Json user = Json::Parse(data).value_or(Json())["data"];
   // The id is the one key to the cloud save: a record without it must not replace the stored user.
   if (user["userId"].AsString().empty()) return OnFail("fail", 0);
-  loginUserInfo.authType = static_cast<AuthType>(user["authType"].AsInt());
+  // Without the server's word the provider's stands, or the user would no longer count as signed in.
+  loginUserInfo.authType =
+      static_cast<AuthType>(user["authType"].AsInt(static_cast<int>(loginUserInfo.authType)));
   loginUserInfo.Id = user["userId"].AsString();
   loginUserInfo.Picture = user["profileUrl"].AsString();
   loginUserInfo.Name = user["name"].AsString();

@@ -32,15 +32,19 @@ class SelectProgressDialog final : public StoryIpadAdaptedOpeDialogBaseOf<Select
     OnClick("CloseButton", &SelectProgressDialog::Close);
 
     const SynchronizeInfo local = SynchronizeInfo::OfThisDevice();
-    ShowSide(*Find("CloudButton"), Context().currentLevel, Context().diamonds, Context().bombCount);
-    ShowSide(*Find("LocalButton"), local.currentLevel, local.diamondCount, local.bombCount);
-    Select(Context().currentLevel >= local.currentLevel);
+    const int cloudLevel = ExistingLevel(Context().currentLevel);
+    const int localLevel = ExistingLevel(local.currentLevel);
+    ShowSide(*Find("CloudButton"), cloudLevel, Context().diamonds, Context().bombCount);
+    ShowSide(*Find("LocalButton"), localLevel, local.diamondCount, local.bombCount);
+    Select(cloudLevel >= localLevel);
     Reg::PlatformAPI->ReportEvent("syncProgress", "show", "");
   }
 
+  // As the cloud's side would be applied, so that what is shown is what is compared.
+  static int ExistingLevel(int level) { return std::clamp(level, 1, GameData::GetLevelsCount()); }
+
   static void ShowSide(Node& side, int level, int diamonds, int bombs) {
-    side.Find<Text>("Level")->SetText(
-        fmt::format("Level {}", std::clamp(level, 1, GameData::GetLevelsCount())));
+    side.Find<Text>("Level")->SetText(fmt::format("Level {}", level));
     side.Find<Text>("Coins/Count")->SetNumber(diamonds);
     side.Find<Text>("Bombs/Count")->SetNumber(bombs);
   }

@@ -28,22 +28,28 @@ Tween Fall(const Handle<LetterCell>& cell, float headStart) {
 
 }  // namespace
 
-void CrossDisplayZoneLayout::BuildAnswers(Node& parentTransform) {
-  const Vec2 area = parentTransform.Size();
-  const Vec2 count(levelprogressInfo->NumX, levelprogressInfo->NumY);
+CellGrid CrossDisplayZoneLayout::Fit(Vec2 area, int columns, int rows) {
+  const Vec2 count(columns, rows);
   const Vec2 fitting = area / ((count - 1.f) * CELL_GAP + count);
-  const float cellSize = std::min({fitting.x, fitting.y, MAX_CELL_SIZE});
-  const float pitch = cellSize * (1 + CELL_GAP);
-  const Vec2 startFrom = (area - pitch * (count - 1.f)) / 2.f;
+  CellGrid grid;
+  grid.cellSize = std::min({fitting.x, fitting.y, MAX_CELL_SIZE});
+  grid.pitch = grid.cellSize * (1 + CELL_GAP);
+  grid.startFromX = (area.x - grid.pitch * (count.x - 1)) / 2;
+  grid.startFromY = (grid.pitch * (count.y - 1) - area.y) / 2;
+  return grid;
+}
+
+void CrossDisplayZoneLayout::BuildAnswers(Node& parentTransform) {
+  const CellGrid grid = Fit(parentTransform.Size(), levelprogressInfo->NumX, levelprogressInfo->NumY);
   for (const EntryRef& entry : levelprogressInfo->AllEntries()) {
     const Handle<LetterCell> cell = wordCells[{entry->X, entry->Y}] = MonoUtil::instance->cellPooler.Get();
     cell->SetInfo(entry);
     Node& node = cell->GetNode();
     node.SetParent(parentTransform);
-    node.SetSize(Vec2(cellSize));
+    node.SetSize(Vec2(grid.cellSize));
     node.SetAlpha(1);
-    node.SetPosition((startFrom + pitch * Vec2(entry->X, entry->Y)) * Vec2(1, -1));
-    node.Find("Face")->SetScale(cellSize / kDrawnSize);
+    node.SetPosition(grid.PlaceOf({entry->X, entry->Y}));
+    node.Find("Face")->SetScale(grid.cellSize / kDrawnSize);
   }
 }
 

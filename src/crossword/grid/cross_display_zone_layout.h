@@ -5,11 +5,27 @@
 
 namespace brisvane::CrossChallenge {
 
-// The cells of one level's grid, centred in the grid area.
+// Where the cells of a grid stand in its area, centred both ways. Places are those of the cells' centres
+// from the area's top-left corner.
+struct CellGrid {
+  Vec2 PlaceOf(GridPlace place) const {
+    return {startFromX + pitch * static_cast<float>(place.x),
+            startFromY - pitch * static_cast<float>(place.y)};
+  }
+
+  float cellSize = 0;
+  float pitch = 0;
+  float startFromX = 0;
+  float startFromY = 0;
+};
+
+// The cells of one level's grid.
 class CrossDisplayZoneLayout final : public Mortal {
  public:
   static constexpr float MAX_CELL_SIZE = 266;
   static constexpr float CELL_GAP = 0.06f;
+
+  static CellGrid Fit(Vec2 area, int columns, int rows);
 
   explicit CrossDisplayZoneLayout(ProgressRef record) : levelprogressInfo(std::move(record)) {}
 

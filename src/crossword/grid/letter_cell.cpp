@@ -75,7 +75,8 @@ void LetterCell::ShowHintLast(const Cells& cells, bool) {
 void LetterCell::ShowHintChapterLast(const Cells& cells, Action action) {
   if (isAnimating) return;
   ShowHintLast(cells, true);
-  tweener = Sequence().Interval(kLastHintPause).OnComplete(std::move(action)).Play(this);
+  // Not the cell's own sequence: a reveal still on its way to this cell would stop that.
+  Sequence().Interval(kLastHintPause).OnComplete(std::move(action)).Play(this);
 }
 
 void LetterCell::PlayHintAnim() {

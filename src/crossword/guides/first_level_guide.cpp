@@ -30,10 +30,17 @@ class FirstLevelGuide final : public GuideObject {
     GuideManager::EventBus().AddEventListener(Event::GUIDE_PROGRESS, {this, &FirstLevelGuide::OnProgress});
   }
 
+  void Destroyed() override {
+    ModeBus().RemoveEventListener(Event::WIPE_OPERATION_ENDED, {this, &FirstLevelGuide::OnOperationEnded});
+    GuideManager::EventBus().RemoveEventListener(Event::GUIDE_PROGRESS, {this, &FirstLevelGuide::OnProgress});
+    GuideObject::Destroyed();
+  }
+
   void OnProgress(const CrossAppEvent& event) {
-    if (IsCompleted() || LevelProgressManager::currentLevel > 1) {
+    if (IsCompleted() || LevelProgressManager::currentLevel != 1) {
+      // Players past the first level never see it.
+      if (LevelProgressManager::currentLevel > 1) MoveToEnd();
       currentAnswer.clear();
-      MoveToEnd();
       return;
     }
     switch (event.GetValue<TriggerStage>()) {

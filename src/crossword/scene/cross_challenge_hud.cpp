@@ -47,6 +47,7 @@ void CrossChallengeHUD::SetData(const LevelProgressInfo& progressInfo) {
 
 void CrossChallengeHUD::StartAnimation(bool isEnter) {
   for (const char* name : kSlidingButtons) {
+    if (!Find(name)->IsActive()) continue;
     MoveAnimation& slide = *Find<MoveAnimation>(name);
     isEnter ? slide.Show() : slide.Dismiss();
   }

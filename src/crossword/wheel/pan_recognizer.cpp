@@ -128,6 +128,7 @@ void PanRecognizer::PointerUp(const Pointer&) {
     WordPreview::instance->FadeOut();
     ModeBus().DispatchEvent(Event::WIPE_OPERATION_WRONG);
   } else {
+    recordIndex = -1;
     ModeBus().DispatchEvent(Event::WIPE_OPERATION_ENDED, word, indexes);
   }
   ClearSelectionState();

@@ -1,14 +1,13 @@
 #include "frame/config/test_helper.h"
 
-#include "engine/core/utf8.h"
 #include "frame/game_hooks.h"
+#include "frame/helpers/engine_util.h"
 #include "frame/helpers/string_util.h"
 #include "frame/reg.h"
 
 namespace brisvane {
 namespace {
 
-constexpr char kShortMarker = 1;
 constexpr unsigned kShowingsPerOffer = 2;
 constexpr int kDefaultDiscount = 150;
 
@@ -33,12 +32,7 @@ Json TestHelper::GetDefaultConfig(std::string_view key) {
 }
 
 std::string TestHelper::GetReContent(std::string_view text) {
-  std::string bytes;
-  for (const char16_t unit : ToUtf16(StringUtil::Trim(text))) {
-    bytes += static_cast<char>(unit);
-    bytes += static_cast<char>(unit >> 8);
-  }
-  return bytes.erase(0, bytes.starts_with(kShortMarker) ? 1 : 2);
+  return StringUtil::Trim(text).empty() ? "" : EngineUtil::GetReContent(text);
 }
 
 bool TestHelper::ShouldShowNewWordDice() { return GameHooks::Get().isTestEvent() || IsOn("bgfb"); }

@@ -11,7 +11,7 @@ class TestHelper {
   // Null when the key is missing.
   static Json GetConfig(std::string_view key);
   static Json GetDefaultConfig(std::string_view key);
-  // Unpacks a shipped configuration, whose bytes lie two to a character.
+  // Unpacks a shipped configuration, whose bytes lie two to a character; nothing from an empty text.
   static std::string GetReContent(std::string_view text);
 
   static bool IsNoExtra() { return IsOn("extra_is_answer_new", true); }

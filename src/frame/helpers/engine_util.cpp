@@ -8,16 +8,7 @@
 namespace brisvane {
 namespace {
 
-std::string Utf16LittleEndian(std::string_view text) {
-  constexpr char32_t kFirstPaired = 0x10000, kHighHalf = 0xd800, kLowHalf = 0xdc00;
-  std::string bytes;
-  const auto add = [&](char32_t unit) { bytes += {static_cast<char>(unit), static_cast<char>(unit >> 8)}; };
-  for (const char32_t letter : DecodeUtf8(text)) {
-    if (letter >= kFirstPaired) add(kHighHalf + ((letter - kFirstPaired) >> 10));
-    add(letter >= kFirstPaired ? kLowHalf + (letter & 0x3ff) : letter);
-  }
-  return bytes;
-}
+constexpr char kShortMarker = 1;
 
 }  // namespace
 
@@ -36,8 +27,12 @@ void EngineUtil::SetColor(Handle<Graphic> graphic, Color color, float alpha) {
 std::string EngineUtil::Md5Sum(std::string_view strToEncrypt) { return Md5Hex(strToEncrypt); }
 
 std::string EngineUtil::GetReContent(std::string_view text) {
-  const std::string bytes = Utf16LittleEndian(StringUtil::Trim(text));
-  return EncodeUtf8(DecodeUtf8(bytes.substr(bytes.at(0) == 1 ? 1 : 2)));
+  std::string bytes;
+  for (const char16_t unit : ToUtf16(StringUtil::Trim(text))) {
+    bytes += static_cast<char>(unit);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return EncodeUtf8(DecodeUtf8(std::string_view(bytes).substr(bytes.at(0) == kShortMarker ? 1 : 2)));
 }
 
 bool EngineUtil::CheckNetwork() { return Network::IsReachable(); }

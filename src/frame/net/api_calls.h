@@ -6,9 +6,13 @@
 
 namespace brisvane {
 
+// The server's time, in an encoded answer.
 class ApiSynctime : public BaseAPI {
  public:
-  explicit ApiSynctime(Handle<const Mortal> hostObject) : BaseAPI(hostObject) { ForceRequest = true; }
+  explicit ApiSynctime(Handle<const Mortal> hostObject) : BaseAPI(hostObject) {
+    ForceRequest = true;
+    isEncode = true;
+  }
   void Request() const;
 };
 

@@ -1,5 +1,7 @@
 #include "frame/audio/sound_helper.h"
+#include "frame/dialogs/dialog_manager.h"
 #include "frame/helpers/string_util.h"
+#include "frame/scenes/scene_navigator.h"
 #include "home/chapters/level_list_contexts.h"
 #include "home/chapters/level_list_page.h"
 #include "home/chapters/list_dialog_base.h"
@@ -118,4 +120,5 @@ REGISTER_COMPONENT(LevelListDialogB);
 REGISTER_COMPONENT(LevelListDialog);
 
 }  // namespace
+
 }  // namespace brisvane

@@ -1,5 +1,6 @@
 #include "home/drama/drama_dialog.h"
 
+#include "frame/audio/sound_helper.h"
 #include "frame/storage/cplayer_prefs.h"
 #include "frame/storage/pref_keys.h"
 #include "home/drama/cut_scene_contexts.h"
@@ -74,7 +75,13 @@ void DramaDialog::ShowLevelClearDialog() {
   Close();
 }
 
+void DramaDialog::OnSkipClicked() {
+  SoundHelper::Button();
+  ShowLevelClearDialog();
+}
+
 void DramaDialog::OnNextDialogClicked() {
+  SoundHelper::Button();
   Close();
   DialogManager::ShowDialog(DialogType::NextAnimationDialog,
                             NextAnimationDialogContext(currentLevelOrder, nullptr));

@@ -25,7 +25,7 @@ class DramaDialog : public DialogBaseOf<DramaContext> {
   void ShowProgress();
   void ChainTo(DramaRef drama);
   void ShowLevelClearDialog();
-  void OnSkipClicked() { ShowLevelClearDialog(); }
+  void OnSkipClicked();
   void OnNextDialogClicked();
   void RetireQuickButton();
   void Stop();

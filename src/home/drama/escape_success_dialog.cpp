@@ -1,3 +1,4 @@
+#include "frame/audio/sound_helper.h"
 #include "home/drama/cut_scene_contexts.h"
 #include "home/rules/drama_vo.h"
 
@@ -17,6 +18,9 @@ class EscapeSuccessDialog final : public DialogBaseOf<DramaContext> {
     continueButton = OnClick("ContinueButton", &EscapeSuccessDialog::OnContinueClicked);
   }
 
+  // Closing without the page would leave the won level on the board with no way on.
+  void OnEscapeClose() override { Continue(); }
+
   void DoOpenAction() override {
     tweener = Sequence()
                   .Append(FadeTo(Find("Message1"), 1, kAppearTime))
@@ -28,6 +32,11 @@ class EscapeSuccessDialog final : public DialogBaseOf<DramaContext> {
   }
 
   void OnContinueClicked() {
+    SoundHelper::Button();
+    Continue();
+  }
+
+  void Continue() {
     OpenLevelClearPage(Context().CurrentLevelOrder, Context().From);
     Close();
   }

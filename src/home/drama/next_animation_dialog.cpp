@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "frame/audio/sound_helper.h"
 #include "home/drama/cut_scene_contexts.h"
 #include "home/rules/next_animation_manager.h"
 
@@ -53,11 +54,16 @@ class NextAnimationDialog final : public DialogBaseOf<NextAnimationDialogContext
   void DoOpenAction() override {
     GetNode().SetAlpha(0);
     // Not in Initialize: only a dialog that is on the stack can make way for the page.
-    if (!nextVo) return OnNextClicked();
+    if (!nextVo) return LeaveForThePage();
     tweener = FadeTo(this, 1, kFadeInTime).Unscaled().Play(this);
   }
 
   void OnNextClicked() {
+    SoundHelper::Button();
+    LeaveForThePage();
+  }
+
+  void LeaveForThePage() {
     // Or the clip's end could open the page a second time while the dialog fades.
     myAnimator->SetEnabled(false);
     OpenLevelClearPage(currentLevel, Context().From);

@@ -13,7 +13,7 @@
 #include "frame/reg.h"
 #include "frame/scenes/scene_navigator.h"
 #include "frame/time/timer.h"
-#include "home/chapters/level_list_contexts.h"
+#include "home/chapters/story_grid.h"
 #include "home/home_screen/play_button_anim.h"
 #include "home/notices/loading_before_dialog.h"
 #include "home/rewards/landing_reward_dialog.h"
@@ -193,11 +193,7 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
 
   void OnLevelListClicked() {
     SoundHelper::Button();
-    SceneNavigator::ShowTransation(nullptr, TransitionType::Blind);
-    const ChapterInfo* chapter = GameData::GetChapterByLevel(GameData::CurrentLevel);
-    DialogManager::ShowDialog(
-        DialogType::LevelListDialogB,
-        LevelListDialogBContext(Story::stickman, chapter ? chapter->id - 1 : 0, "main"));
+    OpenStoryGridOfCurrentLevel();
   }
 
   std::vector<Handle<Button>> boundButtons;

@@ -20,6 +20,8 @@ constexpr char saying3[] = "I’m innocent, I didn’t kill my wife!";
 constexpr float kSecondsPerLetter = 0.06f;
 constexpr float kTapPulseTime = 2;
 constexpr float kMusicFadeTime = 1;
+// Home takes the music over from there.
+constexpr float kMusicWhileLeaving = 0.25f;
 constexpr float kFadeInTime = 1.5f;
 constexpr float kFadeOutTime = 1;
 
@@ -99,7 +101,7 @@ void StoryBgController::Update() {
 
 void StoryBgController::OnNextClick() {
   if (storyId == kRide) {
-    AudioManager::Instance->BackgroundMusicFadeDown(0);
+    AudioManager::Instance->BackgroundMusicFadeDown(kMusicWhileLeaving);
     return SceneNavigator::GoHome(false, TransitionType::Blind);
   }
   tapTweener.Kill();

@@ -5,6 +5,7 @@
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/reg.h"
 #include "home/level/upgrade_dialog_context.h"
+#include "home/notices/video_button.h"
 #include "story/escape/object_list.h"
 
 namespace brisvane {
@@ -30,7 +31,7 @@ class ObjectUpgradeDialog final : public StoryIpadAdaptedOpeDialogBaseOf<Upgrade
   void Initialize(const DialogContextRef& context) override {
     DialogBaseOf::Initialize(context);
     const bool isReady = AppHintRewardAd::ObjectUpgrade.IsLoadedWhenShow();
-    ShowReady(isReady);
+    Find<VideoButton>("WatchAdButton")->ShowReady(isReady);
     ShowObject(*Context().unlockObject);
     OnClick("WatchAdButton", &ObjectUpgradeDialog::OnWatchAdClicked);
     OnClick("NoThanksButton", &ObjectUpgradeDialog::OnNoThxsClicked);
@@ -56,12 +57,6 @@ class ObjectUpgradeDialog final : public StoryIpadAdaptedOpeDialogBaseOf<Upgrade
     Find<Text>("UpgradeDesc")->SetText(object.GetUpgradeDesc());
   }
 
-  void ShowReady(bool isReady) {
-    Find<Button>("WatchAdButton")->SetInteractable(isReady);
-    Find("WatchAdButton/Icon")->SetActive(isReady);
-    Find("Loading")->SetActive(!isReady);
-  }
-
   void OnWatchAdClicked() {
     SoundHelper::Button();
     if (AppHintRewardAd::ObjectUpgrade.IsLoadedWhenShow()) {
@@ -74,7 +69,7 @@ class ObjectUpgradeDialog final : public StoryIpadAdaptedOpeDialogBaseOf<Upgrade
   }
 
   void OnVideoLoaded() {
-    ShowReady(true);
+    Find<VideoButton>("WatchAdButton")->ShowReady(true);
     Report("wait_loaded");
   }
 

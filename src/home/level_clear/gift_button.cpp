@@ -2,6 +2,7 @@
 
 #include "frame/time/timer.h"
 #include "home/level_clear/lucky_spin_button.h"
+#include "home/notices/video_button.h"
 
 namespace brisvane {
 namespace {
@@ -29,9 +30,7 @@ void GiftButton::Dress(GiftType gift, int coins) {
 
 void GiftButton::ShowReady(bool isReady) {
   SetActive(true);
-  Find<Button>("WatchVideoButton")->SetInteractable(isReady);
-  Find("VideoImage")->SetActive(isReady);
-  Find("Loading")->SetActive(!isReady);
+  Find<VideoButton>("WatchVideoButton")->ShowReady(isReady);
 }
 
 void GiftButton::Beckon() {

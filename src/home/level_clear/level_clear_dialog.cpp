@@ -68,24 +68,23 @@ void LevelClearDialog::ShowDiary() {
 void LevelClearDialog::DoOpenAction() {
   AudioManager::Instance->FadeBackgroundMusic(kDuckedMusic, kDuckTime);
   SoundHelper::PlaySound(SoundConstants::LEVEL_CLEAR);
-  GetNode().SetAlpha(0);
+  const Handle<Node> next = Find("Next");
+  next->SetScale(0);
+  next->SetAlpha(0);
   panel->SetScale(0);
   tweener = Sequence()
-                .Append(FadeTo(this, 1, kFadeInTime))
+                .Append(FadeTo(next, 1, kFadeInTime))
                 .Join(ScaleTo(panel, originViewScaleValue, kSwellTime).With(Ease::OutBack))
                 .Unscaled()
                 .Play(this);
   if (showBank)
     Timer::Schedule(
         kBankDelay, [this] { ShowPigBank(); }, this);
-  RevealButtons();
+  RevealButtons(next);
 }
 
 // The way on comes last, so that the pig and the gift are seen.
-void LevelClearDialog::RevealButtons() {
-  const Handle<Node> next = Find("Next");
-  next->SetScale(0);
-  next->SetAlpha(0);
+void LevelClearDialog::RevealButtons(NodeRef next) {
   const Tween reveal = Sequence().Interval(showBank ? kWaitForBank : 0);
   if (!isShowAdBtn) {
     reveal.Interval(kWaitWithoutGift);

@@ -22,7 +22,7 @@ class LevelClearDialog : public StoryIpadAdaptedOpeDialogBaseOf<LevelClearDialog
   void DoCloseAction() override { DidClose(); }
 
   void ShowDiary();
-  void RevealButtons();
+  void RevealButtons(NodeRef next);
   void ShowPigBank();
   void PayBank();
   void OnNextButtonClicked();

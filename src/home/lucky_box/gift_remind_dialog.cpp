@@ -1,3 +1,4 @@
+#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_base.h"
 #include "home/lucky_box/gift_remind_dialog_context.h"
 
@@ -16,8 +17,13 @@ class GiftRemindDialog final : public StoryIpadAdaptedOpeDialogBaseOf<GiftRemind
     image->SetNativeSize();
     Find<Text>("RemindText")->SetText(boost.name);
     Find<Text>("MessageText")->SetText(fmt::format("Boost escape {} days", boost.days));
-    OnClick("CloseButton", &GiftRemindDialog::Close);
-    OnClick("ClaimButton", &GiftRemindDialog::Close);
+    OnClick("CloseButton", &GiftRemindDialog::OnClicked);
+    OnClick("ClaimButton", &GiftRemindDialog::OnClicked);
+  }
+
+  void OnClicked() {
+    SoundHelper::Button();
+    Close();
   }
 };
 

@@ -1,12 +1,14 @@
 #include "commerce/rules/analytics.h"
 #include "commerce/rules/app_hint_reward_ad.h"
 #include "commerce/rules/video_controller.h"
+#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/reg.h"
 #include "frame/time/timer.h"
 #include "home/lucky_box/gift_remind_dialog_context.h"
 #include "home/lucky_box/spin_reward_item.h"
 #include "home/notices/add_diamonds_dialog.h"
+#include "home/notices/video_button.h"
 #include "story/rules/game_data.h"
 
 namespace brisvane {
@@ -33,7 +35,7 @@ class SpinRewardDialog final : public DialogBase {
 
   void Initialize(const DialogContextRef& context) override {
     DialogBase::Initialize(context);
-    spinButton = Find<Button>("SpinButton");
+    spinButton = Find<VideoButton>("SpinButton");
     OnClick("SpinButton", &SpinRewardDialog::OnSpinClicked);
     OnClick("OkButton", &SpinRewardDialog::OnSpinOkClicked);
     OnClick("CloseButton", &SpinRewardDialog::OnCloseBtnClicked);
@@ -115,7 +117,7 @@ class SpinRewardDialog final : public DialogBase {
     if (canSpinAgain) {
       const bool isReady = AppHintRewardAd::LevelClear.IsLoadedWhenShow();
       spinButton->SetActive(true);
-      ShowReady(isReady);
+      spinButton->ShowReady(isReady);
       Report("show_spin_again", isReady ? "True" : "False");
     } else if (isDelayClose) {
       Find("OkButton")->SetActive(true);
@@ -124,13 +126,8 @@ class SpinRewardDialog final : public DialogBase {
     }
   }
 
-  void ShowReady(bool isReady) {
-    spinButton->SetInteractable(isReady);
-    Find("SpinButton/Icon")->SetActive(isReady);
-    Find("SpinButton/Loading")->SetActive(!isReady);
-  }
-
   void OnSpinClicked() {
+    SoundHelper::Button();
     const bool isReady = AppHintRewardAd::LevelClear.IsLoadedWhenShow();
     if (isReady) {
       items[spinTargetIndex]->StopBlinking();
@@ -145,7 +142,7 @@ class SpinRewardDialog final : public DialogBase {
 
   void OnVideoLoaded() {
     if (!spinButton->GetNode().IsActive()) return;
-    ShowReady(true);
+    spinButton->ShowReady(true);
     Report("show_spin_again", "wait_loaded");
   }
 
@@ -156,16 +153,18 @@ class SpinRewardDialog final : public DialogBase {
   }
 
   void OnSpinOkClicked() {
+    SoundHelper::Button();
     Close();
     FirebaseAnalyticsUtil::recordUserBehavior("Luckyspin_ok");
   }
 
   void OnCloseBtnClicked() {
+    SoundHelper::Button();
     Close();
     FirebaseAnalyticsUtil::recordUserBehavior("Luckyspin_close");
   }
 
-  Handle<Button> spinButton;
+  Handle<VideoButton> spinButton;
   LuckyBox::Prizes itemValues;
   std::vector<Handle<SpinRewardItem>> items;
   RoutineHandle payment;

@@ -1,9 +1,8 @@
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/scenes/scene_navigator.h"
 #include "frame/widgets/toggles.h"
-#include "home/chapters/level_list_contexts.h"
+#include "home/chapters/story_grid.h"
 #include "home/menus/audio_switches.h"
-#include "story/rules/game_data.h"
 
 namespace brisvane {
 namespace {
@@ -33,7 +32,8 @@ class PauseDialog final : public StoryIpadAdaptedOpeDialogBase {
     if (audioBtnSwitch) audioBtnSwitch->UnregisterAction(this);
   }
 
-  void OnEscapeClose() override {}
+  // The back key leaves the game paused, with the dialog on the stack.
+  bool Closable() const override { return false; }
 
   void OnContinueClicked() {
     SoundHelper::Button();
@@ -48,11 +48,7 @@ class PauseDialog final : public StoryIpadAdaptedOpeDialogBase {
 
   void OnLevelListClicked() {
     SoundHelper::Button();
-    SceneNavigator::ShowTransation(nullptr, TransitionType::Blind);
-    const ChapterInfo* chapter = GameData::GetChapterByLevel(GameData::CurrentLevel);
-    DialogManager::ShowDialog(
-        DialogType::LevelListDialogB,
-        LevelListDialogBContext(Story::stickman, chapter ? chapter->id - 1 : 0, "main"));
+    OpenStoryGridOfCurrentLevel();
     CloseImmediate();
   }
 

@@ -71,6 +71,7 @@ class SideStoryEndDialog final : public EndingDialog {
   }
 
   void OnContinueClicked() {
+    SoundHelper::Button();
     TransitionBase::DoTransition(TransitionType::Blind,
                                  [] { SceneNavigator::GoHome(false, TransitionType::None); });
   }

@@ -34,6 +34,7 @@ class SplashController final : public SceneBaseController {
   void GoBack() override {}
 
  private:
+  // The engine follows a single pointer, so there is no multi-touch to switch off.
   void Started() override {
     Reg::ScreenSize = GetNode().Size();
     Reg::PlatformAPI = std::make_shared<AndroidAPI>();

@@ -26,8 +26,11 @@ std::string HttpHeader() {
                           .Dump());
 }
 
-// The label of these is the player's letter to us, signed with their e-mail address.
-bool IsPersonal(const std::string& category) { return category == "edit" || category == "idea_edit"; }
+// The label of these is the player's letter to us, signed with their e-mail address, or the address they
+// left for a prize.
+bool IsPersonal(const std::string& category) {
+  return category == "edit" || category == "idea_edit" || category == "phone_shell";
+}
 
 }  // namespace
 

@@ -23,6 +23,8 @@ class BoardView : public Component {
   const LevelProgressRef& ProgressInfo() const { return progressInfo; }
   // Whether a tap on a tile would type its letter.
   bool TakesLetters() const { return !freeze && !isHandlingInput && !isWon && !IsRowFull(); }
+  // From a correct guess until the next level is entered.
+  bool IsWon() const { return isWon; }
 
   Handle<WordPreviewer> wordPreviewer;
   Handle<OperatingZone> operatingZone;

@@ -10,7 +10,7 @@ constexpr float kSpotlightTime = 0.6f;
 // In world units. A target lower than this has no room for the tip beneath it.
 constexpr float kLowestTargetWithTipBelow = -3.5f;
 constexpr float kTipBelow = -3.9f;
-constexpr float kTipAbove = 2.9f;
+constexpr float kTipAbove = 2.7f;
 
 // Dims all but a spotlight on a tutorial's target, and points at it.
 class GuideTutorialDialog final : public DialogBaseOf<GuideTutorialDialogContext> {

@@ -5,6 +5,7 @@
 #include "frame/storage/cplayer_prefs.h"
 #include "frame/storage/pref_keys.h"
 #include "frame/time/timer.h"
+#include "story/board/board_view.h"
 #include "story/guides/board_guide.h"
 #include "story/row/word_previewer.h"
 #include "story/rules/game_data.h"
@@ -71,10 +72,11 @@ class BombGuide final : public BoardGuide {
           kDelay, [this] { PointAtTheBomb(); }, this);
   }
 
-  // Nothing but a tap on the button ends the highlight, and the first levels have no button.
+  // Nothing but a tap on the button ends the highlight, and the first levels have no button. Once the
+  // answer stands the button is about to leave, and would take the only way out with it.
   void PointAtTheBomb() {
     const Handle<Node> bombButton = Find("BombButton");
-    if (bombButton->IsActiveInTree())
+    if (bombButton->IsActiveInTree() && !Find<BoardView>("")->IsWon())
       Highlight(bombButton, "Bomb can help you to remove the unuseful letters.");
   }
 

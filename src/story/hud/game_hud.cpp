@@ -36,7 +36,7 @@ constexpr float kBombSpin = 360;
 constexpr int kHardLevel = 10;
 constexpr float kHardDelay = 0.9f;
 constexpr float kHardSlideTime = 0.4f;
-constexpr float kHardOvershoot = 24;
+constexpr float kHardStepBack = 24;
 constexpr float kHardSettleTime = 0.2f;
 
 }  // namespace
@@ -45,6 +45,7 @@ void GameHUD::Created() {
   navBarTransform = Find("NavBar");
   bombButton = Find("BombButton");
   hintButton = Find("HintButton");
+  if (const Handle<Node> hardImage = TryFind("HardImage")) hardImageX = hardImage->Position().x;
 }
 
 void GameHUD::Initialize(Story story) {
@@ -182,11 +183,11 @@ void GameHUD::ShowHardImage(int order) {
   hardImageSlide.Kill();
   hardImage->SetActive(order == kHardLevel);
   if (order != kHardLevel) return;
-  hardImage->SetX(-(Screen::CanvasSize().x + hardImage->Size().x) / 2);
+  hardImage->SetX(hardImageX - (Screen::CanvasSize().x + hardImage->Size().x) / 2);
   hardImageSlide = Sequence()
                        .Interval(kHardDelay)
-                       .Append(MoveXTo(hardImage, kHardOvershoot, kHardSlideTime).With(Ease::OutCubic))
-                       .Append(MoveXTo(hardImage, 0, kHardSettleTime))
+                       .Append(MoveXTo(hardImage, hardImageX, kHardSlideTime).With(Ease::OutCubic))
+                       .Append(MoveXTo(hardImage, hardImageX - kHardStepBack, kHardSettleTime))
                        .Play(this);
 }
 

@@ -78,6 +78,8 @@ class GameHUD final : public Component {
   bool isFreeButtonShown = false;
   RoutineHandle luckySpinTimeout;
   Tween hardImageSlide;
+  // Where the template puts the hard banner, which ends its slide a little short of it.
+  float hardImageX = 0;
 };
 
 }  // namespace brisvane

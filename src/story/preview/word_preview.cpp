@@ -54,8 +54,9 @@ void WordPreview::SetLayoutGroupLetters() {
   if (!group) return;
   size_t position = 0;
   for (Text* label : group->AllBelow<Text>()) {
-    label->SetActive(position < letters.size());
-    label->SetText(position < letters.size() ? letters.substr(position, 1) : "");
+    const bool shown = position < letters.size();
+    label->SetActive(shown);
+    if (shown || letters.empty()) label->SetText(shown ? letters.substr(position, 1) : "");
     ++position;
   }
 }

@@ -222,6 +222,7 @@ void OperatingZone::CorrectAnswerLeaveUnusedAnim(const LetterBoxes& letterBoxs) 
 void OperatingZone::StopCorrectAnswerLeaveUnusedAnim() {
   leaveUnused.Kill();
   for (const auto& box : letterBoxes) {
+    if (box->GetLetterInfo()->state == ColorState::GRAY) continue;
     box->GetNode().SetScale(1.f);
     box->GetNode().SetRotation(0);
   }

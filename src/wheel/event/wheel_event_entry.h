@@ -1,24 +1,22 @@
 #pragma once
 
 #include "frame/prelude.h"
-#include "liveops/rules/activity_detail.h"
+#include "liveops/toolkit/slot_event_entry.h"
 
 namespace brisvane::Wheel {
 
-// The event's button on the home screen and beside a board: Wheel/Entry.
-class WheelEventEntry final : public Component {
+// The event's button on the home screen and beside a board: Wheel/Entry. A new event starts its mission.
+class WheelEventEntry final : public SlotEventEntry {
  public:
-  // Shows it while a wheel event runs and its mission is open, and starts a new event's mission.
-  void Init(Action showAction = nullptr);
-  void OnButtonClicked();
-  void EnterEvent();
+  WheelEventEntry() : SlotEventEntry(ActivitySubType::Wheel, "WheelInfoDialog") {}
+  void EnterEvent() override;
 
  private:
-  void Created() override { Find<Button>("")->clicked.Add(this, &WheelEventEntry::OnButtonClicked); }
-  void FixedUpdate() override { ShowRemainTime(); }
-  void ShowRemainTime();
-
-  ActivityRef eventDetail;
+  void StartRunIfNew() override;
+  bool IsTaskOpen() const override;
+  void OnShow() override;
+  void OnTap() override;
+  void Tapped() override;
 };
 
 }  // namespace brisvane::Wheel

@@ -6,7 +6,6 @@
 #include "frame/audio/sound_helper.h"
 #include "frame/helpers/engine_util.h"
 #include "frame/helpers/string_util.h"
-#include "frame/time/time_util.h"
 #include "liveops/rules/ope_cplayer_prefs.h"
 #include "liveops/toolkit/auto_guest_login.h"
 #include "liveops/toolkit/ope_dialog_controller.h"
@@ -35,10 +34,10 @@ void WheelLobbyDialog::Open(const std::string& name, ActivityRef eventDetail, Wh
 }
 
 void WheelLobbyDialog::SetContext(const OpeDialogContextRef& context) {
-  OpeDialogBaseOf::SetContext(context);
+  SlotEventDialogOf::SetContext(context);
   OnClick("CloseButton", [this] {
     SoundHelper::Button();
-    Leave();
+    Close();
   });
   OnClick("PlayButton", &WheelLobbyDialog::OnPlayClick);
   OnClick("HelpButton", WheelHowToPlayOpeDialog::ShowDialog);
@@ -47,17 +46,9 @@ void WheelLobbyDialog::SetContext(const OpeDialogContextRef& context) {
     FirebaseAnalyticsUtil::recordUserBehavior("wheel_auto_popup_show", selfContext->Page);
 }
 
-void WheelLobbyDialog::ShowRemainTime() {
-  if (!selfContext || !selfContext->EventDetail) return;
-  const int left = selfContext->EventDetail->LeftTime();
-  Find<Text>("CountDown/Label")
-      ->SetText(left > 0 ? "Ends in " + TimeUtil::TimeFormatInHrsMinSec(left) : "Finished");
-}
-
 void WheelLobbyDialog::OnPlayClick() {
   SoundHelper::Button();
-  if (IsDone()) return Leave();
-  if (!EngineUtil::CheckNetwork()) return NetworkErrorOpeDialog::ShowDialog(false);
+  if (!MayPlay()) return;
   if (selfContext->IsGuide)
     FirebaseAnalyticsUtil::recordUserBehavior("wheel_auto_popup_click", selfContext->Page);
   if (LoginHelper::IsLoggedIn()) return Enter();
@@ -65,7 +56,7 @@ void WheelLobbyDialog::OnPlayClick() {
 }
 
 void WheelLobbyDialog::Enter() {
-  if (!selfContext->EventDetail || !selfContext->EventDetail->IsOnGoing()) return Leave();
+  if (!selfContext->EventDetail || !selfContext->EventDetail->IsOnGoing()) return Close();
   if (!EngineUtil::CheckNetwork()) return NetworkErrorOpeDialog::ShowDialog(false);
   WheelMatchOpeDialog::ShowDialog(false, Stage::SceneName());
 }
@@ -100,11 +91,8 @@ void WheelEventInfoOpeDialog::ShowDone() {
       "wheel_end", selfContext->Mission->IsComplete() ? "missionComplete" : "timeOut");
 }
 
-void WheelEventInfoOpeDialog::Leave() {
-  const auto& event = *selfContext;
-  if (event.Mission && event.Mission->IsComplete() && event.EventDetail)
-    event.EventDetail->SetClickedFinish();
-  Close();
+bool WheelEventInfoOpeDialog::EndsEvent() const {
+  return selfContext->Mission && selfContext->Mission->IsComplete() && selfContext->EventDetail;
 }
 
 void WheelHowToPlayOpeDialog::ShowDialog() {

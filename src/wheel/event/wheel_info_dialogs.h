@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/prelude.h"
-#include "liveops/toolkit/ope_dialog_base.h"
+#include "liveops/toolkit/slot_event_dialog.h"
 #include "wheel/rules/wheel_mission.h"
 
 namespace brisvane::Wheel {
@@ -19,20 +19,18 @@ struct WheelEventInfoOpeDialogContext : OpeDialogContext {
 using WheelGuideOpeDialogContext = WheelEventInfoOpeDialogContext;
 
 // What the info and the guide dialog share: the time left, the rules, and the way to a match.
-class WheelLobbyDialog : public IpadAdaptedOpeDialogBaseOf<WheelEventInfoOpeDialogContext> {
+class WheelLobbyDialog : public SlotEventDialogOf<WheelEventInfoOpeDialogContext> {
  public:
+  WheelLobbyDialog() : SlotEventDialogOf("CountDown/Label", "Ends in ") {}
   void SetContext(const OpeDialogContextRef& context) override;
 
  protected:
   static void Open(const std::string& name, ActivityRef eventDetail, WheelMissionRef mission, bool isGuide,
                    std::string page);
-  // Closing by a button; the back key does not come here.
-  virtual void Leave() { Close(); }
-  virtual bool IsDone() const { return false; }
+  bool IsDone() const override { return false; }
 
  private:
-  void FixedUpdate() override { ShowRemainTime(); }
-  void ShowRemainTime();
+  ActivityRef ShownEvent() const override { return selfContext ? selfContext->EventDetail : nullptr; }
   void OnPlayClick();
   void Enter();
 };
@@ -45,7 +43,7 @@ class WheelEventInfoOpeDialog final : public WheelLobbyDialog {
   void SetContext(const OpeDialogContextRef& context) override;
 
  private:
-  void Leave() override;
+  bool EndsEvent() const override;
   bool IsDone() const override;
   void ShowLogo(const ActivityDetail& detail);
   void ShowDone();

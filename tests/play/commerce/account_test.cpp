@@ -47,6 +47,12 @@ class AccountPlayTest : public CommerceTest {
 
   static Json Progress() { return SynchronizeInfo::OfThisDevice().ConvertToJson(); }
 
+  void PauseAndResume() {
+    game->SetPaused(true);
+    game->SetPaused(false);
+    Wait(0.2);
+  }
+
   static int CountUploads(LoopbackServer& server) {
     return static_cast<int>(
         std::ranges::count(server.TakeRequests(), "POST", &LoopbackServer::Request::method));
@@ -70,7 +76,9 @@ TEST_F(AccountPlayTest, SignsInAndOutAndLogsNothingPrivate) {
   EXPECT_TRUE(user.IsFirstLogin);
   EXPECT_FALSE(Sees("LoginButton"));
   Download();
+  PauseAndResume();
   Reg::PlatformAPI->ReportEvent("edit", "3", user.Email + "__Nice game");
+  Reg::PlatformAPI->ReportRealTimeEvent("phone_shell", "email", user.Email);
   std::vector<std::string> logs = Log::TakeLines();
   logs.push_back(Files::Read(options.launch.dataDir + "/desktop/analytics.log").value());
   for (const std::string& secret : {user.Id, user.Email, user.ThirdPartyUserId}) {
@@ -111,6 +119,18 @@ TEST_F(AccountPlayTest, AFailedOrAbandonedSignInKeepsTheUserAndLiftsTheOverlay) 
   EXPECT_EQ(LoginHelper::GetLoginUserInfo()->Id, "guest");
 }
 
+TEST_F(AccountPlayTest, TheProviderFillsWhatTheServerAndTheProfileLeaveOut) {
+  LoopbackServer server;
+  options.launch.api = server.Url();
+  Start();
+  ShowButtons();
+  server.Answer(R"({"code": 0, "data": {"userId": "u7"}})");
+  SignIn();
+  EXPECT_EQ(LoginHelper::GetLoginUserInfo()->Id, "u7");
+  EXPECT_TRUE(LoginHelper::IsLoggedIn(AuthType::Facebook));
+  EXPECT_THAT(LoginHelper::GetLoginUserInfo()->Email, testing::StartsWith("local-tester@"));
+}
+
 TEST_F(AccountPlayTest, WithADeadServerSignInAndSyncFailWithTheirOwnMessages) {
   options.launch.api = LoopbackServer::RefusingUrl();
   Start();
@@ -132,15 +152,11 @@ TEST_F(AccountPlayTest, ProgressMovesToASecondDeviceWhichMayKeepEitherSide) {
     SignIn();
     buttons->Destroy();
   };
-  const auto pause = [this] {
-    game->SetPaused(true);
-    game->SetPaused(false);
-  };
   signInOn("/first", 11, 900);
   ChallengeGameData::SyncPosition(4, 2);
   CurrencyManager::AddFreeBomb(7);
   const Json uploaded = Progress();
-  pause();
+  PauseAndResume();
 
   signInOn("/second", 3, 50);
   SynchronizeScr::Instance->ChooseSyncDataDialog();
@@ -152,7 +168,7 @@ TEST_F(AccountPlayTest, ProgressMovesToASecondDeviceWhichMayKeepEitherSide) {
   Tap("SelectButton");
   WaitForText("DAY 11");
   EXPECT_EQ(Progress(), uploaded);
-  pause();
+  PauseAndResume();
   Launch();
   EXPECT_EQ(Progress(), uploaded);
 
@@ -164,6 +180,19 @@ TEST_F(AccountPlayTest, ProgressMovesToASecondDeviceWhichMayKeepEitherSide) {
   EXPECT_EQ(Coins(), 60);
   Download();
   EXPECT_EQ(TextOf("CloudButton/Level"), "Level 5");
+}
+
+TEST_F(AccountPlayTest, APauseUploadsForASignedInPlayerAndSigningOutUploadsNothing) {
+  LoopbackServer server;
+  StartSignedInAt(server);
+  ShowButtons();
+  PauseAndResume();
+  EXPECT_EQ(CountUploads(server), 1);
+  Tap("LogOutButton");
+  Tap("LogoutConfirmDialog/YesButton");
+  Wait(0.2);
+  PauseAndResume();
+  EXPECT_EQ(CountUploads(server), 0);
 }
 
 TEST_F(AccountPlayTest, OnlyAnEmptyCloudIsOverwrittenUnasked) {
@@ -193,12 +222,20 @@ TEST_F(AccountPlayTest, OnlyAnEmptyCloudIsOverwrittenUnasked) {
 TEST_F(AccountPlayTest, TheChoiceComparesTheFurthestLevelAndClampsTheCloud) {
   LoopbackServer server;
   StartSignedInAt(server);
-  GameData::TryGotoLevel(1);
-  server.Answer(R"({"data": {"currentLevel": 2}})");
-  Download();
-  EXPECT_EQ(TextOf("LocalButton/Level"), "Level 3");
-  EXPECT_TRUE(Sees("LocalButton/Selected"));
-  Tap("SelectProgressDialog/CloseButton");
+  // The local side is the furthest level while the first is replayed; a tie goes to the cloud.
+  const std::tuple<int, const char*, const char*, const char*> choices[] = {
+      {3, R"({"data": {"currentLevel": 2}})", "LocalButton", "Level 3"},
+      {1, R"({"data": {"currentLevel": 0}})", "CloudButton", "Level 1"},
+  };
+  for (const auto& [furthest, cloud, preselected, shown] : choices) {
+    GameData::SyncCurrentLevel(furthest);
+    GameData::TryGotoLevel(1);
+    server.Answer(cloud);
+    Download();
+    EXPECT_EQ(TextOf(fmt::format("{}/Level", preselected)), shown) << cloud;
+    EXPECT_TRUE(Sees(fmt::format("{}/Selected", preselected))) << cloud;
+    Tap("SelectProgressDialog/CloseButton");
+  }
 
   server.Answer(
       R"({"data": {"currentLevel": 1e30, "diamondCount": -5, "bombCount": -1, "challengeDay": 99999}})");

@@ -1,3 +1,4 @@
+#include "commerce/offer/iap_guide.h"
 #include "commerce/rules/iap_strategy.h"
 #include "support/commerce_test.h"
 
@@ -53,8 +54,18 @@ TEST_F(OfferPlayTest, OpensInALevelAndStaysOnItsButtonBar) {
   Tap("IAPGuideDialogNew/CloseButton");
   RestingShot("offer_board");
   EXPECT_THAT(TextOf("SpecialOfferEntry/Time"), testing::StartsWith("00:59:"));
+  game->SkipClock(10 * 60);
+  Wait(0.2);
+  EXPECT_THAT(TextOf("SpecialOfferEntry/Time"), testing::StartsWith("00:49:"));
   Tap("SpecialOfferEntry");
   WaitForDialog(kDialog);
+}
+
+TEST_F(OfferPlayTest, AnOfferOfNothingClosesAtOnce) {
+  Start();
+  DialogManager::ShowDialog(DialogType::IAPGuideDialogNew, IAPGuideDialogNewContext(Scences::Home, {}));
+  WaitForNoDialog();
+  EXPECT_EQ(CountHostCalls(R"("iap_guide","show")"), 1);
 }
 
 TEST_F(OfferPlayTest, APlayerWithCoinsIsLeftInPeace) {

@@ -3,11 +3,21 @@
 #include "commerce/shop/shop_contexts.h"
 #include "commerce/shop/shop_rows.h"
 #include "engine/net/network.h"
+#include "frame/reg.h"
 #include "frame/scenes/scene_navigator.h"
 #include "support/commerce_test.h"
 
 namespace brisvane {
 namespace {
+
+// A listener of purchases that breaks down.
+struct BrokenListener : Component {
+  void Started() override {
+    Reg::EventDispatcher.AddEventListener(AppEventType::PaymentSucceed, HANDLER(OnPaymentSucceed));
+  }
+  void OnPaymentSucceed() { throw std::runtime_error("the listener broke"); }
+};
+REGISTER_COMPONENT(BrokenListener);
 
 class ShopPlayTest : public CommerceTest {
  protected:
@@ -82,6 +92,18 @@ TEST_F(ShopPlayTest, OnlyAnAnswerThatNamesThePendingProductSettlesIt) {
   answer("PaymentFailure", "");
   answer("PaymentSuccess", "tiny_coin_pack");
   EXPECT_EQ(Coins(), kCoins + 240);
+}
+
+TEST_F(ShopPlayTest, AListenerThatBreaksDownLosesNoPurchase) {
+  Start();
+  Stage::Root().AddChild("Broken").Add<BrokenListener>();
+  OpenShop();
+  Buy("big_sale");
+  EXPECT_THAT(Log::TakeErrors(), testing::Contains(testing::HasSubstr("the listener broke")));
+  EXPECT_EQ(Coins(), kCoins + 8000);
+  EXPECT_TRUE(IapStrategy::GetIsPurchased());
+  EXPECT_FLOAT_EQ(IapStrategy::GetHighestPurchasedOrderPrice(), 19.99f);
+  EXPECT_EQ(CountHostCalls(R"("pay","success","big_sale")"), 1);
 }
 
 TEST_F(ShopPlayTest, WithoutAHostAPurchaseFailsAtOnceAndPricesAreInDollars) {

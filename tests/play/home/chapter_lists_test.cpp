@@ -30,6 +30,8 @@ TEST_F(ChapterListsTest, TheGridOpensOnTheCurrentLevelAndTurnsByArrowAndSwipe) {
   EXPECT_FALSE(CanTap("Level96"));
   Shot("level_grid");
 
+  Swipe("Ribbon", -15);
+  EXPECT_EQ(TextOf("Ribbon/Title"), "Chapter 2") << "a nudge is not a swipe";
   Swipe("Level94", -120);
   EXPECT_EQ(TextOf("Ribbon/Title"), "Chapter 3");
   EXPECT_TRUE(Sees("Level110"));
@@ -43,6 +45,15 @@ TEST_F(ChapterListsTest, TheGridOpensOnTheCurrentLevelAndTurnsByArrowAndSwipe) {
   EXPECT_TRUE(CanTap("Level81"));
   EXPECT_FALSE(Sees("LeftButton"));
   EXPECT_EQ(GameData::CurrentLevel, 95);
+}
+
+TEST_F(ChapterListsTest, AOnePageChapterHasNoArrows) {
+  OpenGrid(5);
+  EXPECT_EQ(TextOf("Ribbon/Title"), "Chapter 1");
+  EXPECT_TRUE(CanTap("Level5") && Sees("Level10"));
+  EXPECT_FALSE(Sees("LeftButton") || Sees("RightButton") || Sees("Level11"));
+  Swipe("Ribbon", -120);
+  EXPECT_EQ(TextOf("Ribbon/Title"), "Chapter 1");
 }
 
 TEST_F(ChapterListsTest, TheListRemembersThePickedChapterUntilHome) {

@@ -1,4 +1,5 @@
 #include "engine/core/date_time.h"
+#include "frame/host/host.h"
 #include "frame/scenes/scene_navigator.h"
 #include "frame/storage/pref_keys.h"
 #include "support/play_test.h"
@@ -71,6 +72,48 @@ TEST_F(HomeScreenTest, ALevelsOfferWaitsUntilTheLevelIsEntered) {
   WaitForDialog("IAPGuideDialogNew");
   Wait(1);
   EXPECT_FALSE(SceneNavigator::Instance->IsLoading());
+}
+
+TEST_F(HomeScreenTest, ButtonsAndPausesReachTheHost) {
+  ConfigureHost(R"({"userBehaviorLog": true})");
+  LaunchAtLevel(5);
+  const auto calls = [] { return Json::Array(Host::TakeCalls()).Dump(); };
+  const auto expectCalls = [&](std::initializer_list<std::string_view> expected) {
+    const std::string made = calls();
+    for (const std::string_view call : expected)
+      EXPECT_NE(made.find(call), made.npos) << call << " in " << made;
+  };
+  calls();
+  game->SetPaused(true);
+  game->SetPaused(false);
+  expectCalls({"recordCurrentStatus"});
+
+  Tap("SettingsButton");
+  WaitForDialog("SettingsDialog");
+  expectCalls({R"("home_page","click_setting","")", "Home_head_setting"});
+  Back();
+  Tap("ShopButton");
+  WaitForDialog("ShopDialog");
+  expectCalls({R"("home_page","click_shop","")", "Home_head_coins"});
+  Back();
+  WaitForNoDialog();
+  Tap("ChallengeButton");
+  WaitForDialog("ChallengeEntranceDialog");
+  expectCalls({R"("play_mode_dialog","show","")"});
+  Tap("ChallengeEntranceDialog/CloseButton");
+  WaitForNoDialog();
+  expectCalls({R"("play_mode_dialog","close","")"});
+  Back();
+  WaitForDialog("QuitGameDialog");
+  expectCalls({R"(click_name\":\"back_key)"});
+  Back();
+  WaitForNoDialog();
+
+  EnterLevel();
+  expectCalls({R"("home_page","click_play","")", R"(click_name\":\"click_play)", "Home_start"});
+  game->SetPaused(true);
+  game->SetPaused(false);
+  expectCalls({"recordCurrentStatus"});
 }
 
 }  // namespace

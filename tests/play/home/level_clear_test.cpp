@@ -59,9 +59,11 @@ TEST_F(LevelClearTest, ThePigGetsItsCoinsOnceWhetherOrNotTheyWereSeenToFly) {
 }
 
 TEST_F(LevelClearTest, AnInterstitialComesOnlyWhereNoGiftIsOffered) {
+  HearBehaviour();
   Win(33);
   EXPECT_FALSE(Sees("WatchVideoButton"));
   WaitToSee("AdPlacard/SkipButton");
+  ExpectHostCalls({R"("level_clear","inters_show","False")", "Finish_interstitial_ad_show"});
 
   Win(42);
   Wait(2);
@@ -75,6 +77,42 @@ TEST_F(LevelClearTest, TheLastLevelSaysSoAndTheStoryStaysPlayable) {
   WaitToSee("NextLevelButton/Label");
   EXPECT_EQ(TextOf("NextLevelButton/Label"), "ALL LEVELS CLEARED");
   ContinueTo(1200);
+}
+
+TEST_F(LevelClearTest, ACoinGiftPaysThirtyAndMovesOnThreeSecondsLater) {
+  options.seed = 5;  // The coin gift.
+  HearBehaviour();
+  Win(42);
+  WaitToSee("WatchVideoButton");
+  EXPECT_EQ(TextOf("Gift/Reminder"), "CLAIM");
+  EXPECT_EQ(TextOf("CoinText"), "+30");
+  const int coins = CurrencyManager::DiamondCount();
+  Tap("WatchVideoButton");
+  WaitForDialog("AddDiamondsAnimate_2");
+  ExpectHostCalls({R"("level_clear","click_adbtn","Coin_25")", "Finish_double_click",
+                   R"("level_clear","ad_rewarded","Coin_25")", "reward_clk"});
+  Wait(2.8);
+  EXPECT_TRUE(IsOpen("LevelClearDialog"));
+  Wait(0.4);
+  EXPECT_FALSE(IsOpen("LevelClearDialog"));
+  WaitForBoard();
+  EXPECT_EQ(Board().CurrentLevelVo(), GameData::GetLevelInfoByOrder(43));
+  EXPECT_EQ(CurrencyManager::DiamondCount(), coins + 30);
+  EXPECT_EQ(pages->count, 1);
+}
+
+TEST_F(LevelClearTest, ThePageTellsTheHostWhatWasShownAndTapped) {
+  HearBehaviour();
+  Win(42);
+  WaitToSee("NextLevelButton");
+  ExpectHostCalls({"Finish_show", R"("level_clear","show_adbtn",")", R"("level_clear","adbtn_fill",")"});
+  Tap("LevelClearDialog/ShopButton");
+  WaitForDialog("ShopDialog");
+  ExpectHostCalls({"Finish_head_coin", R"("level_clear","click_shop","43")"});
+  Back();
+  ContinueTo(43);
+  ExpectHostCalls({"Finish_continue", R"("level_clear","click_next","False")"});
+  EXPECT_THAT(sounds->Take(), testing::IsSupersetOf({"Sound/LevelClear", "Sound/Button"}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "home/rules/lucky_box.h"
+#include "home/lucky_box/gift_remind_dialog_context.h"
 
+#include "frame/dialogs/dialog_manager.h"
 #include "frame/storage/cplayer_prefs.h"
 #include "frame/storage/pref_keys.h"
 #include "play/home/story_road.h"
@@ -40,6 +42,7 @@ class LuckyBoxTest : public StoryRoad {
 
 TEST_F(LuckyBoxTest, AWatchedVideoBuysOneMoreSpinWithAnotherPrize) {
   options.seed = 3;  // Coins twice.
+  HearBehaviour();
   OpenBox();
   Back();
   const int first = CollectPrize();
@@ -53,6 +56,13 @@ TEST_F(LuckyBoxTest, AWatchedVideoBuysOneMoreSpinWithAnotherPrize) {
   EXPECT_FALSE(Sees("SpinRewardDialog/SpinButton"));
   Tap("SpinRewardDialog/OkButton");
   ContinueTo(43);
+  const std::string calls = HostCalls();
+  for (const std::string_view call :
+       {R"("spinreward","stop",")", R"("spinreward","show_spin_again","True")",
+        R"("spinreward","click_spin_again","True")", "Luckyspin_spinagain", "Luckyspin_ok"}) {
+    EXPECT_NE(calls.find(call), calls.npos) << call;
+  }
+  EXPECT_GE(std::ranges::count(sounds->Take(), "Sound/Button"), 4) << "spin again twice, OK and continue";
 }
 
 TEST_F(LuckyBoxTest, ABoostOnTheSecondSpinClosesTheBoxBehindItsReminder) {
@@ -71,6 +81,22 @@ TEST_F(LuckyBoxTest, ClosingWhileItSpinsForfeitsThePrize) {
   Wait(10);
   EXPECT_EQ(CurrencyManager::DiamondCount(), coins);
   ContinueTo(43);
+}
+
+TEST_F(LuckyBoxTest, EveryBoostHasItsPicture) {
+  LaunchAtLevel(15);
+  const GiftManager& gifts = GiftManager::Instance();
+  for (const auto* boosts : {&gifts.BoostObjects1, &gifts.BoostObjects2}) {
+    for (const BoostObject& boost : *boosts) {
+      DialogManager::ShowDialog(DialogType::GiftRemindDialog, GiftRemindDialogContext(boost));
+      Wait(0.7);
+      EXPECT_EQ(Sight().Find("BoostImage")->image, "Images/spin_" + boost.name);
+      EXPECT_EQ(TextOf("RemindText"), boost.name);
+      Shot("boost_" + boost.name);
+      Tap("GiftRemindDialog/CloseButton");
+      WaitForNoDialog();
+    }
+  }
 }
 
 TEST_F(LuckyBoxTest, DrawsFollowTheWeightsAndBoostsAddUp) {

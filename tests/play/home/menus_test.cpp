@@ -6,6 +6,7 @@
 #include "story/rules/game_options.h"
 #include "support/commerce_test.h"
 #include "support/loopback_server.h"
+#include "support/sound_recorder.h"
 
 namespace brisvane {
 namespace {
@@ -33,29 +34,55 @@ class MenusPlayTest : public CommerceTest {
 };
 
 TEST_F(MenusPlayTest, SettingsKeepTheirSwitchesAndReachTheHost) {
+  ConfigureHost(R"({"userBehaviorLog": true})");
   Start(kLevel);
   Tap("SettingsButton");
   RestingShot("settings");
-  for (const std::string name : {"MusicButton", "SoundButton", "HapticButton", "NotificationButton"}) {
-    const bool wasOn = Sees(name + "/On");
-    Tap(name);
-    EXPECT_EQ(Sees(name + "/Off"), wasOn) << name;
-  }
-  const std::pair<const char*, const char*> links[] = {{"TermsServiceButton", "service.html"},
-                                                       {"PrivacyButton", "privacy.html"},
-                                                       {"RateUSButton", "sendFeedback"},
-                                                       {"ShareButton", "shareApp"},
-                                                       {"SettingsDialog/FeedbackButton", "showFAQ"}};
-  for (const auto& [button, call] : links) {
+  EXPECT_EQ(CountHostCalls(R"("settingDialog","show")"), 1);
+  const std::pair<const char*, const char*> switches[] = {{"MusicButton", "Setting_music"},
+                                                          {"SoundButton", "Setting_sound"},
+                                                          {"HapticButton", "Setting_vibrations"},
+                                                          {"NotificationButton", "Setting_notification"}};
+  for (const auto& [name, behavior] : switches) {
+    const std::string button = name;
+    const bool wasOn = Sees(button + "/On");
     Tap(button);
-    EXPECT_GE(CountHostCalls(call), 1) << button;
+    EXPECT_EQ(Sees(button + "/Off"), wasOn) << button;
+    EXPECT_EQ(CountHostCalls(fmt::format(R"("{}_{}")", behavior, wasOn ? "off" : "on")), 1) << button;
   }
+  engine::SoundRecorder sounds;
+  const auto heard = [&sounds](std::string_view sound) {
+    return static_cast<int>(std::ranges::count(sounds.Take(), fmt::format("Sound/{}", sound)));
+  };
+  Tap("SoundButton");
+  EXPECT_EQ(heard("Button"), 1) << "once sounds are on again";
+  struct Link {
+    const char* button;
+    const char* call;
+    const char* behavior;
+    const char* sound;
+  };
+  for (const auto& [button, call, behavior, sound] :
+       {Link{"TermsServiceButton", "service.html", "", nullptr},
+        {"PrivacyButton", "privacy.html", "", nullptr},
+        {"RateUSButton", "sendFeedback", "Setting_feedback", "DialogAppear"},
+        {"ShareButton", "shareApp", "Setting_share", "DialogAppear"},
+        {"SettingsDialog/FeedbackButton", "showFAQ", "Setting_faq", nullptr}}) {
+    Host::TakeCalls();
+    Tap(button);
+    ExpectToldHost({call, behavior});
+    EXPECT_EQ(heard(sound ? sound : "DialogAppear"), sound ? 1 : 0) << button;
+  }
+  Tap("SoundButton");
+  EXPECT_EQ(heard("Button"), 0) << "once sounds are off";
   Tap("GiftCodeButton");
   WaitForDialog("GiftCodeDialog");
   EXPECT_FALSE(Sees("MusicButton"));
+  EXPECT_EQ(CountHostCalls("Setting_giftcode"), 1);
   Tap("GiftCodeDialog/CloseButton");
   Tap("SettingsDialog/CloseButton");
   WaitForNoDialog();
+  EXPECT_EQ(CountHostCalls(R"("settingDialog","close")"), 1);
 
   Launch();
   const GameOptions& kept = GameOptions::Instance();
@@ -82,6 +109,7 @@ TEST_F(MenusPlayTest, OnlyTheFirstSignInPaysAndLaterOnesSync) {
 }
 
 TEST_F(MenusPlayTest, QuittingUploadsOnceAndOnlyForAFacebookUser) {
+  ConfigureHost(R"({"userBehaviorLog": true})");
   for (const AuthType user : {AuthType::Guest, AuthType::Facebook}) {
     LoopbackServer server;
     options.launch.api = server.Url();
@@ -96,6 +124,7 @@ TEST_F(MenusPlayTest, QuittingUploadsOnceAndOnlyForAFacebookUser) {
     server.TakeRequests();
     Tap("YesButton");
     EXPECT_TRUE(App::IsQuitting());
+    ExpectToldHost({R"("Exit_no")", R"("Exit_yes")"});
     Quit();
     EXPECT_EQ(std::ranges::count(server.TakeRequests(), "POST", &LoopbackServer::Request::method),
               user == AuthType::Facebook ? 1 : 0);
@@ -111,6 +140,7 @@ TEST_F(MenusPlayTest, PauseIgnoresTheBackKeyAndLeadsToHomeAndTheLevels) {
   Tap("AudioBtnSwitch");
   EXPECT_FALSE(GameOptions::Instance().IsBgMusicOn() || GameOptions::Instance().IsBtnSoundOn());
   Back();
+  EXPECT_TRUE(DialogManager::IsDialogShowing(DialogType::PauseDialog));
   Tap("PauseDialog/ContinueButton");
   Tap("PauseButton");
   Tap("PauseDialog/HomeButton");

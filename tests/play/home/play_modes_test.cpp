@@ -31,6 +31,15 @@ class PlayModesTest : public BoardTest {
     WaitUntil([] { return !IsOpen("CaptainSayingDialog"); }, "the captain to leave");
   }
 
+  // The dialog's shop opens above it and gives way to it again.
+  void VisitTheShop(const std::string& dialog) {
+    Tap(dialog + "/ShopButton");
+    WaitForDialog("ShopDialog");
+    Wait(0.7);
+    Tap("ShopDialog/CloseButton");
+    WaitUntil([&] { return !IsOpen("ShopDialog") && CanTap(dialog + "/ShopButton"); }, dialog);
+  }
+
   void SpellAsShown(std::string_view word) {
     for (const char letter : word) {
       Wait(1.5);
@@ -58,12 +67,14 @@ TEST_F(PlayModesTest, AChallengeDayPaysEachRewardOnceAndClosesUntilTomorrow) {
     Wait(3);
     EXPECT_EQ(TextOf("TitleText"), title);
     Shot("challenge_win");
+    VisitTheShop("ChallengeWinDialog");
     Tap("ChallengeWinDialog/ContinueButton");
   }
   WaitForDialog("ChallengeRewardDialog");
   Wait(4);
   Shot("challenge_reward");
   EXPECT_EQ(Coins(), before + 20 + 240 + 60);
+  VisitTheShop("ChallengeRewardDialog");
   Tap("ChallengeRewardDialog/HomeButton");
 
   Choose("DailyButton");
@@ -71,6 +82,36 @@ TEST_F(PlayModesTest, AChallengeDayPaysEachRewardOnceAndClosesUntilTomorrow) {
   Tap("ChallengeRewardDialog/ContinueButton");
   WaitForScene("Synopsis");
   EXPECT_EQ(Coins(), before + 20 + 240 + 60);
+}
+
+TEST_F(PlayModesTest, LeavingTheDaysRewardAtOncePaysItOnce) {
+  options.prefs.Set(PrefKeys::CHALLENGE_CURRENT_DAY, 6);
+  LaunchAtLevel(31);
+  const int before = Coins();
+  Choose("DailyButton");
+  WaitForScene("DailyChallenge");
+  for (int level = 1; level <= 3; ++level) {
+    WinChallengeLevel();
+    Tap("ChallengeWinDialog/ContinueButton");
+  }
+  WaitForDialog("ChallengeRewardDialog");
+  Back();  // Before the coins fly.
+  WaitForScene("Home");
+  Wait(2);
+  EXPECT_EQ(Coins(), before + 20 + 240 + 60);
+}
+
+TEST_F(PlayModesTest, TheChallengeTellsTheHostWhereThePlayerIsOnPause) {
+  LaunchAtLevel(31);
+  Choose("DailyButton");
+  WaitForScene("DailyChallenge");
+  CountHostCalls("recordCurrentStatus");
+  game->SetPaused(true);
+  Wait(0.1);
+  EXPECT_EQ(CountHostCalls("recordCurrentStatus"), 1);
+  game->SetPaused(false);
+  Wait(0.1);
+  EXPECT_EQ(CountHostCalls("recordCurrentStatus"), 0);
 }
 
 TEST_F(PlayModesTest, TheChallengesTutorialSurvivesBeingLeftMidway) {
@@ -112,6 +153,8 @@ TEST_F(PlayModesTest, TheSideStoryRunsFromItsFirstDramaToItsEnding) {
     Wait(6);
   }
   WaitForDialog("SideStoryCorridorAnimDialog");
+  Wait(2);
+  Shot("side_corridor");
   WaitForDialog("SideStoryEndDialog");
   Wait(2);
   Shot("side_end");
@@ -130,14 +173,28 @@ TEST_F(PlayModesTest, TheStreakGrowsByTheDayAndRestartsAfterAWeekOrAGap) {
   }
 }
 
-TEST_F(PlayModesTest, ThoseWhoCameForTheSideStoryAreInvitedAtLevelEleven) {
+TEST_F(PlayModesTest, ThoseWhoCameForTheSideStoryAreInvitedAtLevelElevenOnce) {
+  struct Visit {
+    bool isInvitationForgotten;
+    // None when no invitation is due.
+    const char* answer;
+    const char* told;
+  };
   options.prefs.Set(PrefKeys::LAUNCHER_KEYWORD, "change");
-  LaunchAtLevel(11);
-  EnterLevel();
-  WaitForDialog("PromptUnlockDialog");
-  Wait(1);
-  Shot("side_prompt");
-  Tap("YesGoButton");
+  for (const Visit visit : {Visit{false, "NotNowButton", R"("unlock_tip","0")"},
+                            {false, nullptr, nullptr},
+                            {true, "YesGoButton", R"("unlock_tip","1")"}}) {
+    if (visit.isInvitationForgotten) options.prefs.Set("PromptUnlockDialog", 0);
+    LaunchAtLevel(11);
+    EnterLevel();
+    WaitForBoard();
+    Wait(1);
+    EXPECT_EQ(IsOpen("PromptUnlockDialog"), visit.answer != nullptr);
+    if (!visit.answer) continue;
+    Shot("side_prompt");
+    Tap(visit.answer);
+    ExpectToldHost({visit.told});
+  }
   WaitForScene("SideStory");
 }
 

@@ -3,7 +3,32 @@
 namespace brisvane {
 namespace {
 
-using PostLevelChainTest = StoryRoad;
+class PostLevelChainTest : public StoryRoad {
+ protected:
+  // From the next launch on, each drama named on the left goes on to the one on the right where it ends.
+  void ChainDramas(const std::map<std::string, std::string>& sequels) {
+    Json dramas = Content::Tree("Configs/dramas");
+    Json& configs = dramas.Edit("configs");
+    for (size_t scene = 0; scene < configs.Size(); ++scene) {
+      Json& list = configs.EditAt(scene).Edit("dramas");
+      for (size_t i = 0; i < list.Size(); ++i) {
+        Json& drama = list.EditAt(i);
+        const auto sequel = sequels.find(drama["tag"].AsString());
+        if (sequel != sequels.end()) LeadOn(drama.Edit("steps"), sequel->second);
+      }
+    }
+    Quit();
+    Content::Override("Configs/dramas", dramas.Dump());
+  }
+
+  static void LeadOn(Json& steps, const std::string& sequel) {
+    for (size_t i = 0; i < steps.Size(); ++i) {
+      Json& step = steps.EditAt(i);
+      if (step["trigger_complete"].AsBool()) step.Set("skip_to", sequel);
+      if (step.Has("next")) LeadOn(step.Edit("next"), sequel);
+    }
+  }
+};
 
 TEST_F(PostLevelChainTest, AFirstLaunchLeadsThroughThePrologueAndTheFirstDayToTheCaptain) {
   Launch();
@@ -17,6 +42,8 @@ TEST_F(PostLevelChainTest, AFirstLaunchLeadsThroughThePrologueAndTheFirstDayToTh
     WaitUntil(step, button, 5);
   };
   tapsOn("StoryBg/NextButton", [] { return Stage::SceneName() == "Home"; });
+  Wait(1);
+  EXPECT_FALSE(IsOpen("LandingRewardDialog")) << "not on the first day";
   tapsOn("Home/ContinueButton", [] { return CanTap("PlayButton"); });
   Shot("prelude");
   EnterLevel();
@@ -60,6 +87,24 @@ TEST_F(PostLevelChainTest, EveryBranchEndsOnOnePage) {
   }
 }
 
+TEST_F(PostLevelChainTest, ADramaInTheCellLeadsToCutScenesOneAfterAnotherOrASkip) {
+  for (const bool skip : {false, true}) {
+    SCOPED_TRACE(skip);
+    ChainDramas({{"B00006", "P00045"}, {"P00045", "Y00025"}});
+    Win(6);
+    WaitForDialog("PrisonAnimDialog");
+    if (skip) {
+      Wait(1);
+      Tap("SkipButton");
+    } else {
+      WaitForDialog("OutDoorAnimDialog");
+      EXPECT_THAT(OpenDialogs(), testing::ElementsAre("OutDoorAnimDialog"));
+      WaitUntil([] { return SeesText("Overall progress: "); }, "the progress");
+    }
+    ContinueTo(7);
+  }
+}
+
 TEST_F(PostLevelChainTest, TheBackKeyLeavesARunningDramaForHomeAndKeepsTheWin) {
   for (const int level : {6, 8}) {
     Win(level);
@@ -73,15 +118,19 @@ TEST_F(PostLevelChainTest, TheBackKeyLeavesARunningDramaForHomeAndKeepsTheWin) {
 }
 
 TEST_F(PostLevelChainTest, AnUpgradeVideoIsCheeredOnlyWhenWatchedToItsEnd) {
+  HearBehaviour();
   Win(28);
   Wait(1);
   Shot("upgrade");
+  ExpectHostCalls({R"("upgrade","show","True")", "Finish_objectupgrade_show"});
   Tap("WatchAdButton");
   Tap("AdPlacard/SkipButton");
   Wait(1);
   EXPECT_THAT(OpenDialogs(), testing::ElementsAre("ObjectUpgradeDialog"));
+  ExpectHostCalls({R"("upgrade","click_btn","")", "Finish_objectupgrade_btn_click"});
   Tap("WatchAdButton");
   WaitForDialog("UpgradeSucceedDialog");
+  ExpectHostCalls({R"("upgrade","reward","")"});
   Wait(0.7);
   Shot("upgraded");
   ContinueTo(29);
@@ -150,6 +199,17 @@ TEST_F(PostLevelChainTest, TheEscapeMakesTheNewsAndLeadsToTheSea) {
   EXPECT_EQ(Sight().Find("Board/NormalBg")->image, "Art/backdrops/sea_blur");
   EXPECT_FALSE(Sees("Spider"));
   Shot("level_sea");
+}
+
+TEST_F(PostLevelChainTest, TheBackKeyOnTheEscapeStillLeadsToThePage) {
+  Win(GameData::ESAPE_LEVEL);
+  WaitForDialog("EscapeSuccessDialog");
+  WaitForScene("Synopsis");
+  Back();
+  Tap("LevelClearDialog/NextLevelButton");
+  WaitForDialog("ChapterListDialog");
+  EXPECT_EQ(pages->count, 1) << "and the escape's chapter is seen to end";
+  EXPECT_TRUE(GameData::IsEscaped());
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "frame/audio/audio_manager.h"
 #include "frame/scenes/scene_navigator.h"
+#include "home/notices/tip_controller.h"
 #include "support/play_test.h"
 
 namespace brisvane {
@@ -35,10 +37,13 @@ TEST_F(PrologueTest, TellsItsFourScenesAndGoesHome) {
   Wait(1);
   Shot("prologue_ride");
   Tap("NextButton");
+  Wait(0.3);
+  EXPECT_FLOAT_EQ(AudioManager::Instance->BackgroundMusic().MainAudio().Volume(), 0.25f);
   WaitForScene("Home");
 }
 
 TEST_F(PrologueTest, CanBeHurriedThroughInThreeTaps) {
+  EXPECT_TRUE(TipController::instance);
   Wait(3.9);
   for (int tap = 0; tap < 3; ++tap) Tap("NextButton");
   WaitForScene("Home");

@@ -98,6 +98,21 @@ TEST_F(StoryBoardTest, WrongWordsCostTilesAndFillTheElephantOnce) {
   EXPECT_EQ(Savings(), 40);
 }
 
+TEST_F(StoryBoardTest, LettersTappedWhileAGuessIsShownAreIgnored) {
+  Enter(9);
+  for (const auto& [guess, tilesAfter] : {std::pair{"KCLU", "CGKLOU"}, {"LUCK", "CGKLO"}}) {
+    SCOPED_TRACE(guess);
+    Spell(guess);
+    Wait(0.4);
+    for (const auto& tile : Board().operatingZone->letterBoxes) game->Tap(PixelOf(tile));
+    Wait(2);
+    EXPECT_EQ(Row(), "____");
+    EXPECT_EQ(Tiles(), tilesAfter);
+  }
+  Guess("LOCK");
+  EXPECT_EQ(GameData::MaxPassedLevel, 9);
+}
+
 TEST_F(StoryBoardTest, BombsAreFreeThenPaidThenHintsAndThenOutOfReach) {
   Enter(9, 179, 1);
   EXPECT_EQ(TextOf("BombFree"), "FREE(1)");

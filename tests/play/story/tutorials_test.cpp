@@ -1,5 +1,8 @@
+#include "frame/dialogs/dialog_manager.h"
 #include "frame/storage/pref_keys.h"
 #include "play/home/story_road.h"
+#include "story/guides/guide_dialog_contexts.h"
+#include "story/rules/guide_manager.h"
 
 namespace brisvane {
 namespace {
@@ -23,7 +26,51 @@ class TutorialsTest : public StoryRoad {
   void WaitToRead(std::string_view words) {
     WaitUntil([&] { return SeesText(words); }, words);
   }
+
+  // Taps on through whatever stands between a won level and the next one's board.
+  void PlayOnTo(int level) {
+    const auto step = [&] {
+      if (WordBoardOnScreen() && Board().TakesLetters() && OpenDialogs().empty() &&
+          Board().CurrentLevelVo() == GameData::GetLevelInfoByOrder(level))
+        return true;
+      for (const char* button : {"LevelClearDialog/NextLevelButton", "ChapterTalkDialog/NextButton",
+                                 "Mission/SubmitButton", "CaptainSayingDialog/NextButton"}) {
+        if (CanTap(button)) {
+          game->Tap(button);
+          break;
+        }
+      }
+      Wait(0.5);
+      return false;
+    };
+    WaitUntil(step, fmt::format("level {}", level), 60);
+  }
 };
+
+TEST_F(TutorialsTest, ANewPlayerIsTaughtThroughTheFirstFiveLevels) {
+  EnterUntaught(1);
+  WinLevel();
+  PlayOnTo(2);
+  WinLevel();
+  PlayOnTo(3);
+  Guess("CAT");
+  WaitForDialog("CaptainSayingDialog");
+  Wait(2.5);
+  EXPECT_TRUE(SeesText("Great! You find unuseful letter, blow-up!"));
+  EXPECT_EQ(Tiles(), "AET");
+  Shot("tutorial_blow_up");
+  Tap("CaptainSayingDialog/NextButton");
+  WaitForNoDialog();
+  WinLevel();
+  PlayOnTo(4);
+  WaitToRead("Bomb can help you");
+  Tap("BombButton");
+  WaitForNoDialog();
+  WinLevel();
+  PlayOnTo(5);
+  EXPECT_TRUE(GuideManager::IsAllGuidesCompleted());
+  WinLevel();
+}
 
 TEST_F(TutorialsTest, TheFirstLevelStartsOverWhenLeftAndDoesNotKeepTheBackspaceOff) {
   EnterUntaught(1);
@@ -62,7 +109,87 @@ TEST_F(TutorialsTest, TheBombIsPointedAtUntilItIsUsed) {
   WinLevel();
 }
 
+TEST_F(TutorialsTest, AQuickWinIsNotHeldUpByTheBombsAdvice) {
+  EnterUntaught(4);
+  WinLevel();
+  Tap("LevelClearDialog/NextLevelButton");
+  WaitToRead("Bomb can help you");
+  Tap("BombButton");
+  WaitForNoDialog();
+  WinLevel();
+}
+
+// Level 9 is LOCK among LOCKUG, and CLOG can be spelt too.
+TEST_F(TutorialsTest, AnIdlePlayerIsShownAWordToTryUntilTheyTouch) {
+  LaunchAtLevel(9);
+  EnterLevel();
+  Guess("LUCK");
+  const auto tile = [](char letter) {
+    for (const auto& box : Board().operatingZone->letterBoxes)
+      if (box->GetLetterInfo()->Letter == letter) return box;
+    throw std::runtime_error("no such tile");
+  };
+  std::set<char> turned;
+  for (double waited = 0; waited < 8; waited += 0.05) {
+    Wait(0.05);
+    for (const char letter : std::string("CGKLO"))
+      if (tile(letter)->GetNode().Rotation() != 0) turned.insert(letter);
+    if (waited > 5.2 && waited < 5.3) Shot("idle_word");
+  }
+  EXPECT_EQ(std::string(turned.begin(), turned.end()), "CGLO");
+
+  game->Tap({270, 400});
+  Wait(0.1);
+  for (const char letter : std::string("CGKLO")) EXPECT_EQ(tile(letter)->GetNode().Rotation(), 0) << letter;
+  EXPECT_EQ(Tiles(), "CGKLO");
+  WinLevel();
+}
+
+TEST_F(TutorialsTest, TheBombIsTappedForAnIdlePlayerOnLaterLevels) {
+  LaunchAtLevel(21);
+  EnterLevel();
+  WaitForBoard();
+  Tap("HowToPlayButton");
+  WaitForDialog("HowToPlayDialog");
+  Wait(12);
+  EXPECT_FALSE(Sees("IdleHand/Hand"));
+  Tap("HowToPlayDialog/CloseButton");
+  WaitForNoDialog();
+  Wait(9);
+  EXPECT_FALSE(Sees("IdleHand/Hand"));
+  Wait(1.5);
+  EXPECT_TRUE(Sees("IdleHand/Hand"));
+  Shot("idle_bomb");
+  game->Tap({270, 400});
+  Wait(0.1);
+  EXPECT_FALSE(Sees("IdleHand/Hand"));
+  WinLevel();
+}
+
+TEST_F(TutorialsTest, TheColourGuideTellsItsThreeTipsInTurn) {
+  LaunchAtLevel(9);
+  EnterLevel();
+  WaitForBoard();
+  DialogManager::ShowDialog(DialogType::ColorGuideDialog, ColorGuideDialogContext());
+  for (const char* tip : {"ClueTip", "YellowTip", "GreenTip"}) {
+    const std::string button = fmt::format("ColorGuideDialog/{}/ContinueButton", tip);
+    WaitToSee(button);
+    Wait(0.4);
+    Shot(fmt::format("colour_guide_{}", tip));
+    game->Tap(button);
+    game->Tap(button);
+  }
+  WaitForNoDialog();
+  WinLevel();
+}
+
 TEST_F(TutorialsTest, HowToPlayTurnsItsPagesAndLeavesTheBoardPlayable) {
+  // The first dot's name is plain "Dot", which would name them all.
+  const auto page = [] {
+    for (int dot = 2; dot > 0; --dot)
+      if (Sees(fmt::format("HowToPlayDialog/Dots/Dot[{}]/Light", dot))) return dot + 1;
+    return Sees("HowToPlayDialog/Dots/Dot/Light") ? 1 : 0;
+  };
   LaunchAtLevel(7);
   EnterLevel();
   Tap("HowToPlayButton");
@@ -70,7 +197,18 @@ TEST_F(TutorialsTest, HowToPlayTurnsItsPagesAndLeavesTheBoardPlayable) {
   Tap("HowToPlayDialog/NextButton");
   Wait(2);
   Shot("how_to_play");
+  EXPECT_EQ(page(), 2);
+
+  const Vec2 middle = Sight().Find("HowToPlayDialog/Window")->pixels.Center();
+  for (const auto& [swipe, turnedTo] : {std::pair{-200.f, 3}, {-200.f, 3}, {30.f, 3}, {200.f, 2}}) {
+    Drag({middle, middle + Vec2{swipe, 0}});
+    Wait(0.6);
+    EXPECT_EQ(page(), turnedTo) << swipe;
+  }
   Tap("HowToPlayDialog/PreviousButton");
+  Tap("HowToPlayDialog/PreviousButton");
+  Wait(0.6);
+  EXPECT_EQ(page(), 1);
   Tap("HowToPlayDialog/CloseButton");
   WaitForNoDialog();
   WinLevel();

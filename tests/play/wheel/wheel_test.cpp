@@ -147,16 +147,44 @@ TEST_F(WheelPlay, LeavingTheResultEarlyStillPaysThePotAndTheStageOnce) {
   EXPECT_EQ(Coins(), kPurse - kEntryFee + kPot + kFirstStage);
 }
 
-TEST_F(WheelPlay, ARefusedHintHoldsTheClockAndALostNetworkEndsTheMatch) {
-  StartMatch();
-  SetCoins(0);
-  Tap("HintButton");
-  WaitForDialog("NoEnoughCoinDialog");
-  Wait(WheelGameController::thinkTime + 1);
+TEST_F(WheelPlay, AMatchLeftFromItsResultReturnsToTheLevelItCameFrom) {
+  LaunchAtLevel(kFirstLevel);
+  SetCoins(kPurse);
+  EnterLevel();
+  Tap("WheelGuideDialog/PlayButton");
+  WaitForScene("WheelGame");
+  WaitForTurn();
+  Solve();
+  Wait(3.1);
   Back();
-  Wait(3);
-  EXPECT_FALSE(IsOpen("WheelPauseDialog"));
-  EXPECT_NEAR(std::stoi(TextOf("CountDown/Seconds")), WheelGameController::thinkTime - 3, 2);
+  WaitForScene("Synopsis");
+  EXPECT_FALSE(WheelGameController::instance);
+  EXPECT_EQ(WheelManager::LoadWheelCount(), 1);
+}
+
+TEST_F(WheelPlay, TheShopAndARefusedHintHoldTheClockAndALostNetworkEndsTheMatch) {
+  StartMatch();
+  const auto secondsLeft = [] { return std::stoi(TextOf("CountDown/Seconds")); };
+  struct Opener {
+    const char* button;
+    const char* dialog;
+    int coins;
+  };
+  for (const auto& [button, dialog, coins] :
+       {Opener{"ShopButton", "ShopDialog", kPurse}, Opener{"HintButton", "NoEnoughCoinDialog", 0}}) {
+    SCOPED_TRACE(button);
+    SetCoins(coins);
+    Wait(1);
+    const int before = secondsLeft();
+    Tap(button);
+    WaitForDialog(dialog);
+    Wait(WheelGameController::thinkTime + 1);
+    Back();
+    Wait(3);
+    EXPECT_FALSE(IsOpen(dialog));
+    EXPECT_FALSE(IsOpen("WheelPauseDialog")) << "the back key closes the core dialog first";
+    EXPECT_NEAR(secondsLeft(), before - 3, 1);
+  }
 
   Network::SetReachable(false);
   Tap("NetworkErrorDialog/OkButton");
@@ -244,6 +272,7 @@ TEST_F(WheelPlay, MatchesOfRandomTapsEndWithOneResultAndTheRightBalance) {
     Wait(random.Range(0.f, 6.f));
     SceneNavigator::GoHome("wheel");
     WaitForScene("Home");
+    EXPECT_FALSE(WheelGameController::instance);
     EXPECT_EQ(WheelManager::LoadWheelCount(), match);
     EXPECT_EQ(Coins(), balance + (Preferences::GetString("record_win_wheel").ends_with('1') ? kPot : 0));
   }

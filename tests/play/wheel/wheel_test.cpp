@@ -72,7 +72,9 @@ TEST_F(WheelPlay, FromTheLevelsPopUpThroughAWonMatchToTheNext) {
   Tap("Vowels/O");
   Wait(2);
   Shot("wheel_letter");
+  Back();
   WaitForTurn();
+  EXPECT_FALSE(IsOpen("WheelPauseDialog")) << "the letter's card ignores the back key";
   EXPECT_EQ(Match().roundIndex, 1);
   EXPECT_EQ(Hidden().find('O'), std::string::npos) << "tiles that wait for their reveal are taken";
   Tap("HintButton");
@@ -84,7 +86,9 @@ TEST_F(WheelPlay, FromTheLevelsPopUpThroughAWonMatchToTheNext) {
   WaitUntil([] { return Sees("RobotTurn/Card/Letter"); }, "the robot's letter");
   Wait(1);
   Shot("wheel_robot");
+  Back();
   WaitForTurn();
+  EXPECT_FALSE(IsOpen("WheelPauseDialog")) << "the robot's turn ignores the back key";
   EXPECT_GT(Match().Player->StarCount(), 1);
 
   Solve();

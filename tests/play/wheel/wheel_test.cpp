@@ -6,6 +6,7 @@
 #include "liveops/rules/activity_helper.h"
 #include "story/rules/currency_manager.h"
 #include "support/play_test.h"
+#include "support/sound_recorder.h"
 #include "wheel/match/wheel_game_controller.h"
 #include "wheel/rules/wheel_manager.h"
 
@@ -121,7 +122,11 @@ TEST_F(WheelPlay, AWrongSolutionATimeOutAndPassesLetTheRobotWin) {
   Wait(1.2);
   Shot("wheel_wrong");
   WaitForTurn();
+  engine::SoundRecorder sounds;
+  Wait(0.1);
+  EXPECT_EQ(TextOf("CountDown/Seconds"), "30");
   WaitUntil([] { return SeesText("Out of time!"); }, "the time-out", kLongTurn);
+  EXPECT_EQ(std::ranges::count(sounds.Take(), "Sound/wheel_countdown"), 5) << "a tick at 5, 4, 3, 2 and 1";
   TipController::instance->ShowTip("A tip that cuts it short");
   WaitForTurn();
   EXPECT_EQ(Match().roundIndex, 3);

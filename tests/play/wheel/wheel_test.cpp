@@ -171,6 +171,17 @@ TEST_F(WheelPlay, AMatchLeftFromItsResultReturnsToTheLevelItCameFrom) {
   EXPECT_EQ(WheelManager::LoadWheelCount(), 1);
 }
 
+TEST_F(WheelPlay, ARobotWhoseLetterCompletesThePhraseWins) {
+  Content::Override("wheel_levels_first", R"({"levels": [{"id": 1, "text": "aaaaa", "guide": "A sigh"}]})");
+  Content::Override("wheel_config",
+                    R"({"hint_price": 40, "ai_levels": [{"id": 1, "force_letter_right": 1}]})");
+  StartMatch();
+  Tap("PassButton");
+  WaitForDialog("SolvedTransitionDialog");
+  EXPECT_EQ(Preferences::GetString("record_win_wheel"), "0");
+  EXPECT_EQ(Match().roundIndex, 1) << "the player got no turn on a solved phrase";
+}
+
 TEST_F(WheelPlay, TheShopAndARefusedHintHoldTheClockAndALostNetworkEndsTheMatch) {
   StartMatch();
   const auto secondsLeft = [] { return std::stoi(TextOf("CountDown/Seconds")); };

@@ -171,6 +171,24 @@ TEST_F(WheelPlay, AMatchLeftFromItsResultReturnsToTheLevelItCameFrom) {
   EXPECT_EQ(WheelManager::LoadWheelCount(), 1);
 }
 
+TEST_F(WheelPlay, APhraseStandsCentredOnItsLongestLineWithItsPunctuationShown) {
+  Content::Override("wheel_levels_first",
+                    R"({"levels": [{"id": 1, "text": "It's a deal", "guide": "A handshake"}]})");
+  StartMatch();
+  const std::string_view phrase = "..IT'S.A.DEAL..";
+  std::string row;
+  int hidden = 0;
+  for (int column = 0; column < std::ssize(phrase); ++column) {
+    const std::string tile = fmt::format("Board/Tiles/Tile[{}]", GamePanel::GRID_WIDTH + column);
+    const bool isHidden = Sees(tile + "/Value/Score");
+    hidden += isHidden;
+    const std::string letter = TextOf(tile + "/Letter");
+    row += isHidden ? phrase[column] : letter.empty() ? '.' : letter[0];
+  }
+  EXPECT_EQ(row, phrase);
+  EXPECT_EQ(hidden, 6) << "two of the eight letters are shown";
+}
+
 TEST_F(WheelPlay, ARobotWhoseLetterCompletesThePhraseWins) {
   Content::Override("wheel_levels_first", R"({"levels": [{"id": 1, "text": "aaaaa", "guide": "A sigh"}]})");
   Content::Override("wheel_config",

@@ -1,5 +1,6 @@
 #include "engine/scene/stage_view.h"
 #include "engine/storage/files.h"
+#include "engine/ui/image.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -61,6 +62,39 @@ TEST_F(DrawingTest, TextWrapsShrinksAndHidesItsTags) {
   text.GetNode().SetHeight(100);
   EXPECT_LE(text.ShownSize().y, 100);
   EXPECT_LT(text.ShownFontSize(), 50);
+}
+
+// Shots go through the software renderer, which copies level rectangles unturned and drops parts of
+// triangles that reach far past the screen.
+TEST_F(DrawingTest, TurnedAndOverhangingPicturesShowWhole) {
+  constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
+  constexpr int kSide = 256;
+  Bitmap halves = Bitmap::Filled(kSide, kSide, kBlue);
+  for (int y = 0; y < kSide / 2; ++y) {
+    for (int x = 0; x < kSide; ++x) halves.At(x, y) = kRed;
+  }
+  Image& image = *Build(R"({"size": 200, "Image": {}})")->Get<Image>();
+  image.SetPicture(Picture::FromBitmap(halves));
+  const std::tuple<float, Vec2, Vec2> cases[] = {
+      {0, {0, 60}, {0, -60}}, {90, {-60, 0}, {60, 0}}, {-90, {60, 0}, {-60, 0}}, {180, {0, -60}, {0, 60}}};
+  for (const auto& [degrees, redAt, blueAt] : cases) {
+    image.GetNode().SetRotation(degrees);
+    EXPECT_EQ(ColorAt(redAt), kRed) << degrees;
+    EXPECT_EQ(ColorAt(blueAt), kBlue) << degrees;
+  }
+
+  // A picture wider than the screen and hanging below it.
+  Screen::Resize({720, 960});
+  image.SetPicture(Picture::FromBitmap(Bitmap::Filled(1080, 900, kBlue)));
+  image.GetNode().SetRotation(0);
+  image.GetNode().SetSize({1440, 1200});
+  image.GetNode().SetPosition({0, -660});
+  const Bitmap shot = App::Screenshot();
+  int missing = 0;
+  for (int y = shot.height * 3 / 4; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) missing += shot.At(x, y) != kBlue;
+  }
+  EXPECT_EQ(missing, 0);
 }
 
 TEST_F(DrawingTest, OutsidePicturesMustBeSoundAndSmall) {

@@ -37,6 +37,48 @@ TEST_F(DrawingTest, LayersFadesClipsAndFillsShowInThePixels) {
   EXPECT_EQ(ColorAt({-50, -500}), kNothing);
 }
 
+TEST_F(DrawingTest, AClockwiseFillSweepsFromTwelve) {
+  for (const char* picture : {"", R"("picture": "Art/shapes/circle",)"}) {
+    Stage::Root().DestroyChildren();
+    Build(fmt::format(R"({{"size": 400, "Image": {{{} "fill": "clockwise", "amount": 0.3}}}})", picture));
+    EXPECT_EQ(ColorAt({60, 100}), (Rgba{255, 255, 255, 255})) << picture;
+    EXPECT_EQ(ColorAt({60, -60}), (Rgba{0, 0, 0, 255})) << picture;
+    EXPECT_EQ(ColorAt({-60, 100}), (Rgba{0, 0, 0, 255})) << picture;
+  }
+}
+
+// The corners of a sliced picture keep their size however it is stretched, and shrink alike in a
+// rectangle too small for them.
+TEST_F(DrawingTest, SlicesStretchOnlyBetweenTheCorners) {
+  Node& node = *Build(R"({"Image": {"picture": "Art/ui/panel"}})");
+  EXPECT_EQ(node.Size(), Picture::Load("Art/ui/panel")->Size());
+  const auto corners = [&node](Vec2 size) {
+    node.SetSize(size);
+    const DrawList list = Painted();
+    EXPECT_EQ(list.vertices.size(), 9u * 6);
+    const auto extent = [&list](size_t quad) {
+      Vec2 low(INFINITY), high(-INFINITY);
+      for (size_t i = quad * 6; i < quad * 6 + 6; ++i) {
+        low = glm::min(low, list.vertices[i].position);
+        high = glm::max(high, list.vertices[i].position);
+      }
+      return high - low;
+    };
+    return std::pair(extent(0), extent(8));
+  };
+  const auto natural = corners({600, 400});
+  const auto stretched = corners({1000, 900});
+  for (const auto& [corner, same] :
+       {std::pair(stretched.first, natural.first), {stretched.second, natural.second}}) {
+    EXPECT_NEAR(corner.x, same.x, 1e-3);
+    EXPECT_NEAR(corner.y, same.y, 1e-3);
+  }
+  const auto [low, high] = corners({90, 90});
+  EXPECT_LT(low.x, natural.first.x);
+  EXPECT_NEAR(low.x / low.y, natural.first.x / natural.first.y, 0.01);
+  EXPECT_NEAR(low.y + high.y, glm::length(Screen::CanvasToPixel().yAxis) * 90, 0.01);
+}
+
 TEST_F(DrawingTest, AStillStagePaintsTheSameListAgain) {
   const Handle<Node> button = Build(R"({"use": "Pieces/Button", "with": {"label": "STILL"}})");
   Painted();

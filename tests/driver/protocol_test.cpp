@@ -60,6 +60,8 @@ TEST_F(ProtocolTest, ReportsWhatHappenedSinceTheLastState) {
   DialogManager::ShowToast("hello");
   const Json state = Ask("state");
   EXPECT_EQ(state["prefs"]["stored"], Json(7));
+  EXPECT_EQ(state["host"].Dump(), R"([["sendEvents","a","b","c"]])");
+  EXPECT_EQ(Ask("state")["host"].Size(), 0u);
   EXPECT_THAT(state["errors"].AsStrings(), testing::ElementsAre("on purpose"));
   EXPECT_EQ(Ask("state")["errors"].Size(), 0u);
   EXPECT_THAT(Ask("look")["dialogs"].AsStrings(), testing::Contains("Toast"));

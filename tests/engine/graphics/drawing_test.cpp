@@ -125,18 +125,24 @@ TEST_F(DrawingTest, TurnedAndOverhangingPicturesShowWhole) {
     EXPECT_EQ(ColorAt(blueAt), kBlue) << degrees;
   }
 
-  // A picture wider than the screen and hanging below it.
+  // A picture wider than the screen and hanging below it, and a colour far larger than the screen.
   Screen::Resize({720, 960});
   image.SetPicture(Picture::FromBitmap(Bitmap::Filled(1080, 900, kBlue)));
   image.GetNode().SetRotation(0);
   image.GetNode().SetSize({1440, 1200});
   image.GetNode().SetPosition({0, -660});
-  const Bitmap shot = App::Screenshot();
-  int missing = 0;
-  for (int y = shot.height * 3 / 4; y < shot.height; ++y) {
-    for (int x = 0; x < shot.width; ++x) missing += shot.At(x, y) != kBlue;
-  }
-  EXPECT_EQ(missing, 0);
+  const auto missingBelow = [kBlue] {
+    const Bitmap shot = App::Screenshot();
+    int missing = 0;
+    for (int y = shot.height * 3 / 4; y < shot.height; ++y) {
+      for (int x = 0; x < shot.width; ++x) missing += shot.At(x, y) != kBlue;
+    }
+    return missing;
+  };
+  EXPECT_EQ(missingBelow(), 0);
+  image.GetNode().Destroy();
+  Build(R"({"size": 100000, "rotation": 30, "Image": {"color": "#00f"}})");
+  EXPECT_EQ(missingBelow(), 0);
 }
 
 TEST_F(DrawingTest, OutsidePicturesMustBeSoundAndSmall) {

@@ -277,6 +277,8 @@ TEST_F(WheelPlay, AFailedSearchCostsNothingAndAPoorPlayerPaysWhatTheyHave) {
   Tap("WheelInfoDialog/PlayButton");
   Network::SetReachable(false);
   WaitForDialog("MessageDialog");
+  Wait(0.5);
+  Shot("wheel_match_failed");
   Network::SetReachable(true);
   Tap("MessageDialog/OkButton");
   EXPECT_EQ(Coins(), 30);

@@ -189,6 +189,27 @@ TEST_F(WheelPlay, APhraseStandsCentredOnItsLongestLineWithItsPunctuationShown) {
   EXPECT_EQ(hidden, 6) << "two of the eight letters are shown";
 }
 
+TEST_F(WheelPlay, AGivenUpSolutionPaysNoStarsToALaterWin) {
+  Content::Override("wheel_levels_first", R"({"levels": [{"id": 1, "text": "aaaaa", "guide": "A sigh"}]})");
+  std::vector<Json> letters;
+  for (const char letter : WheelManager::Alphabet.substr(1))
+    letters.push_back(Json::Object({{"letter", std::string(1, letter)}, {"weight", 1}}));
+  const Json robot = Json::Object({{"id", 1}, {"letters", Json::Array(std::move(letters))}});
+  const Json vowel = Json::Object({{"letter", "A"}, {"price", 20}});
+  Content::Override(
+      "wheel_config",
+      Json::Object({{"vowels", Json::Array({vowel})}, {"ai_levels", Json::Array({robot})}}).Dump());
+  StartMatch();
+  Tap("SolveButton");
+  Type("A");
+  Tap("PassKey");
+  WaitForTurn();
+  Tap("VowelButton");
+  Tap("Vowels/A");
+  WaitForDialog("SolvedTransitionDialog");
+  EXPECT_EQ(Match().Player->StarCount(), 0) << "a bought vowel pays no stars, nor does the typing given up";
+}
+
 TEST_F(WheelPlay, ARobotWhoseLetterCompletesThePhraseWins) {
   Content::Override("wheel_levels_first", R"({"levels": [{"id": 1, "text": "aaaaa", "guide": "A sigh"}]})");
   Content::Override("wheel_config",

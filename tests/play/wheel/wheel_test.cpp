@@ -117,6 +117,10 @@ TEST_F(WheelPlay, AWrongSolutionATimeOutAndPassesLetTheRobotWin) {
   StartMatch();
   Tap("SolveButton");
   Type(std::string(Hidden().size(), 'Z'));
+  EXPECT_TRUE(CanTap("ConfirmButton"));
+  Tap("DeleteKey");
+  EXPECT_FALSE(CanTap("ConfirmButton")) << "a tile is left to type";
+  Type("Z");
   Shot("wheel_typing");
   Tap("ConfirmButton");
   Wait(1.2);

@@ -171,6 +171,9 @@ TEST_F(WheelPlay, AMatchLeftFromItsResultReturnsToTheLevelItCameFrom) {
   Wait(3.1);
   Back();
   WaitForScene("Synopsis");
+  Wait(2);
+  Shot("wheel_back_at_level");
+  EXPECT_TRUE(Sees("WheelEventEntry")) << "the mission goes on";
   EXPECT_FALSE(WheelGameController::instance);
   EXPECT_EQ(WheelManager::LoadWheelCount(), 1);
 }

@@ -228,6 +228,26 @@ TEST_F(WheelPlay, ARobotWhoseLetterCompletesThePhraseWins) {
   EXPECT_EQ(Match().roundIndex, 1) << "the player got no turn on a solved phrase";
 }
 
+TEST_F(WheelPlay, PlayingAgainTakesTheFeeAndTheNetwork) {
+  StartMatch();
+  Solve();
+  Tap("ConstellationRewardDialog/ClaimButton");
+  Wait(4);
+  SetCoins(kEntryFee - 1);
+  Tap("ContinueButton");
+  WaitForDialog("NoEnoughCoinDialog");
+  Back();
+  SetCoins(kEntryFee);
+  Network::SetReachable(false);
+  Tap("ContinueButton");
+  WaitForDialog("NetworkErrorDialog");
+  EXPECT_TRUE(IsOpen("SolvedTransitionDialog"));
+  Network::SetReachable(true);
+  Tap("NetworkErrorDialog/OkButton");
+  WaitForScene("Home");
+  EXPECT_EQ(Coins(), kEntryFee);
+}
+
 TEST_F(WheelPlay, TheShopAndARefusedHintHoldTheClockAndALostNetworkEndsTheMatch) {
   StartMatch();
   const auto secondsLeft = [] { return std::stoi(TextOf("CountDown/Seconds")); };

@@ -283,6 +283,8 @@ TEST_F(WheelPlay, ACancelledSearchCostsNothingAndAnEndedEventClosesOnATap) {
   SetCoins(kPurse);
   Shot("wheel_entry");
   Tap("WheelEventEntry");
+  Tap("WheelInfoDialog/Mission/Bar/MissionNode[2]");
+  EXPECT_TRUE(SeesText("Play 5 matches to get it")) << "the last stage is not reached yet";
   Tap("WheelInfoDialog/PlayButton");
   Tap("CancelButton");
   Wait(12);

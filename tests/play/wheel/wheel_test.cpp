@@ -58,6 +58,7 @@ TEST_F(WheelPlay, FromTheLevelsPopUpThroughAWonMatchToTheNext) {
   Tap("OkButton");
   Shot("wheel_guide");
   Tap("WheelGuideDialog/PlayButton");
+  ExpectToldHost({"wheel_auto_popup_show", "wheel_auto_popup_click", "game_page"});
   Wait(9);
   Shot("wheel_matchmaking");
   WaitForScene("WheelGame");
@@ -289,12 +290,16 @@ TEST_F(WheelPlay, ACancelledSearchCostsNothingAndAnEndedEventClosesOnATap) {
   Tap("CancelButton");
   Wait(12);
   EXPECT_EQ(Coins(), kPurse);
+  EXPECT_EQ(CountHostCalls("wheel_auto_popup"), 0) << "the entry's dialog was not a pop-up";
   Tap("WheelInfoDialog/CloseButton");
   game->SkipClock(kDay);
   Wait(0.1);
   EXPECT_EQ(TextOf("WheelEventEntry/Time"), "FINISHED");
   Tap("WheelEventEntry");
   EXPECT_EQ(TextOf("WheelInfoDialog/PlayButton/Label"), "DONE");
+  ExpectToldHost({"wheel_end", "timeOut"});
+  Tap("WheelInfoDialog/PlayButton");
+  WaitForNoDialog();
   EXPECT_FALSE(ActivityHelper::GetActivityByType(ActivityType::Battle)->IsOnGoing());
 }
 

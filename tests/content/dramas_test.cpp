@@ -150,6 +150,36 @@ TEST_F(DramasTest, EveryDramaIsPlayedSomewhere) {
   EXPECT_NE(DramaManager::GetDramaBySidestoryLevel(6, false)->Steps.back()->SkipTo, "");
 }
 
+TEST_F(DramasTest, TheStoryHasDramasEnoughInEverySettingAndAllTheWayToTheEscape) {
+  constexpr int kLeastDramas = 40;
+  constexpr int kWidestGap = 200;
+  constexpr int kSideStoryDramas = 8;
+  std::map<std::string, int> perScene;
+  std::set<std::string> sideStory;
+  int count = 0;
+  for (const DramaRef& drama : DramaManager::DramaListVo().Dramas) {
+    if (drama->Tag.ends_with("_default")) continue;
+    ++count;
+    ++perScene[drama->Scene];
+    if (drama->Tag.starts_with("S")) sideStory.insert(drama->Tag);
+  }
+  EXPECT_GE(count, kLeastDramas);
+  for (const char* scene : {"cell", "prison", "outdoor", "opendoor", "burrow"})
+    EXPECT_GT(perScene[scene], 0) << scene;
+  EXPECT_EQ(std::ssize(sideStory), kSideStoryDramas);
+  EXPECT_EQ(SceneOf("A00128"), "cell");
+
+  std::set<int> levels;
+  for (const auto& [tag, level] : LevelsOfTags()) {
+    if (!tag.empty()) levels.insert(level);
+  }
+  int last = 0;
+  for (const int level : levels) {
+    EXPECT_LE(level - std::exchange(last, level), kWidestGap) << "no drama for long before level " << level;
+  }
+  EXPECT_EQ(last, GameData::ESAPE_LEVEL);
+}
+
 TEST_F(DramasTest, EveryObjectIsDrawnAndEveryUpgradeIsDescribed) {
   const ObjectListVO& list = ObjectManager::ObjectListVo();
   EXPECT_TRUE(std::ranges::is_sorted(list.Tools, {}, &ToolVO::UnlockLevel));

@@ -1,4 +1,6 @@
 // The shipped levels, chapters, words and tutorials, read by the game's own loaders.
+#include <numeric>
+
 #include "frame/helpers/string_util.h"
 #include "story/rules/challenge_game_data.h"
 #include "story/rules/game_data.h"
@@ -9,6 +11,8 @@ namespace brisvane {
 namespace {
 
 constexpr int kMostTiles = 15;
+constexpr int kFirstExtraWordGuide = 5;
+constexpr int kLastExtraWordGuide = 20;
 
 bool Spells(const std::string& letters, const std::string& word) {
   return LevelProgressInfo(0, word, letters, "", false, "", "").LettersContainAnswer();
@@ -114,23 +118,66 @@ TEST_F(LevelContentTest, TheTutorialsFindTheLettersTheyTalkAbout) {
       SCOPED_TRACE(fmt::format("Levels/ExtraWordGuide, level {}, {}", guide.Level, word));
       EXPECT_TRUE(GameData::ContainsWord(word) && Spells(state->Letters, word));
       EXPECT_TRUE(word != state->Answer && word.size() == state->Answer.size() && state->HintLetter.empty());
+      EXPECT_TRUE(guide.Level >= kFirstExtraWordGuide && guide.Level <= kLastExtraWordGuide);
     }
   }
 }
 
+// Each tutorial acts on the steps its code walks; a restart resumes at the reset step, which must be
+// one that shows the tutorial again from a sensible point, or its end.
+struct GuideShape {
+  const char* key;
+  // Empty for a type of neither the story nor the daily challenge.
+  const char* type;
+  int firstStep;
+  std::vector<int> resets;
+};
+
+const GuideShape kGuides[] = {
+    {"game_prelude", "normal", 1, {1, 2}},
+    {"guide_1", "normal", 0, {0, 0, 0, 0, 4}},
+    {"bomb", "normal", 0, {0, 1, 2}},
+    {"blow_up", "normal", 0, {0, 2, 2}},
+    {"challenge_letters_number", "challenge", 0, {0, 0, 2, 3}},
+    {"challenge_letter_guide1", "challenge", 0, {0, 1, 1, 1, 1, 6, 6, 6, 6, 6, 11, 11}},
+    {"cross_first_level", "", 0, {0, 1, 2, 3}},
+};
+
 TEST_F(LevelContentTest, EveryTutorialCanBeResumedAndFinished) {
-  std::vector<std::string> keys;
-  for (const GuideGroupVO& group : GuideListVO::Load().Groups) {
+  const std::vector<GuideGroupVO> groups = GuideListVO::Load().Groups;
+  for (const GuideGroupVO& group : groups) {
     SCOPED_TRACE("Guide/Guide.json, " + group.Key);
-    keys.push_back(group.Key);
     ASSERT_EQ(group.StepCount, std::ssize(group.Steps));
     EXPECT_EQ(group.Steps.back().Id, group.EndStepId);
     EXPECT_EQ(group.Steps.back().ResetId, group.EndStepId);
     for (const GuideStepVO& step : group.Steps) EXPECT_EQ(group.GetStep(step.ResetId).Id, step.ResetId);
   }
-  EXPECT_THAT(keys,
-              testing::IsSupersetOf({"guide_1", "bomb", "blow_up", "game_prelude", "challenge_letters_number",
-                                     "challenge_letter_guide1", "cross_first_level"}));
+  for (const GuideShape& shape : kGuides) {
+    SCOPED_TRACE(fmt::format("Guide/Guide.json, {}", shape.key));
+    const auto group = std::ranges::find(groups, shape.key, &GuideGroupVO::Key);
+    ASSERT_NE(group, groups.end()) << "is missing";
+    EXPECT_FALSE(group->HasNext());
+    if (*shape.type) {
+      EXPECT_EQ(group->Type, shape.type);
+    } else {
+      EXPECT_THAT(group->Type, testing::Not(testing::AnyOf("normal", "challenge")));
+    }
+    std::vector<int> ids;
+    std::vector<int> resets;
+    std::vector<bool> ends;
+    for (const GuideStepVO& step : group->Steps) {
+      ids.push_back(step.Id);
+      resets.push_back(step.ResetId);
+      ends.push_back(step.IsEnd);
+    }
+    std::vector<int> expectedIds(shape.resets.size());
+    std::iota(expectedIds.begin(), expectedIds.end(), shape.firstStep);
+    EXPECT_EQ(ids, expectedIds);
+    EXPECT_EQ(resets, shape.resets);
+    std::vector<bool> expectedEnds(shape.resets.size());
+    expectedEnds.back() = true;
+    EXPECT_EQ(ends, expectedEnds) << "only the last step ends the group";
+  }
 }
 
 }  // namespace

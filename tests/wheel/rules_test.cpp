@@ -52,7 +52,9 @@ TEST_F(WheelData, EveryShippedPhraseFitsAndEachRobotIsStrongerThanTheLast) {
   for (const auto& [topic, puzzles] : Manager().themeLevelInfo)
     all.insert(all.end(), puzzles.begin(), puzzles.end());
   EXPECT_EQ(all.size(), shipped);
-  EXPECT_GE(all.size(), 300u);
+  all.insert(all.end(), Manager().FirstWheelLevelInfos.begin(), Manager().FirstWheelLevelInfos.end());
+  for (const WheelLevelInfo& puzzle : all) EXPECT_FALSE(puzzle.Guide.empty()) << puzzle.Text;
+  EXPECT_GE(all.size(), 300u + Manager().FirstWheelLevelInfos.size());
   EXPECT_GE(Manager().themeLevelInfo.size(), 10u);
   EXPECT_TRUE(Manager().themeLevelInfo.contains("TASTY KITCHEN"));
   for (const char vowel : WheelManager::Vowel) EXPECT_GT(Manager().GetVowelPrice(vowel), 0);

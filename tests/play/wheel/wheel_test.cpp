@@ -6,6 +6,7 @@
 #include "liveops/rules/activity_helper.h"
 #include "story/rules/currency_manager.h"
 #include "support/play_test.h"
+#include "support/sound_recorder.h"
 #include "wheel/match/wheel_game_controller.h"
 #include "wheel/rules/wheel_manager.h"
 
@@ -72,7 +73,9 @@ TEST_F(WheelPlay, FromTheLevelsPopUpThroughAWonMatchToTheNext) {
   Tap("Vowels/O");
   Wait(2);
   Shot("wheel_letter");
+  Back();
   WaitForTurn();
+  EXPECT_FALSE(IsOpen("WheelPauseDialog")) << "the letter's card ignores the back key";
   EXPECT_EQ(Match().roundIndex, 1);
   EXPECT_EQ(Hidden().find('O'), std::string::npos) << "tiles that wait for their reveal are taken";
   Tap("HintButton");
@@ -84,7 +87,9 @@ TEST_F(WheelPlay, FromTheLevelsPopUpThroughAWonMatchToTheNext) {
   WaitUntil([] { return Sees("RobotTurn/Card/Letter"); }, "the robot's letter");
   Wait(1);
   Shot("wheel_robot");
+  Back();
   WaitForTurn();
+  EXPECT_FALSE(IsOpen("WheelPauseDialog")) << "the robot's turn ignores the back key";
   EXPECT_GT(Match().Player->StarCount(), 1);
 
   Solve();
@@ -117,7 +122,11 @@ TEST_F(WheelPlay, AWrongSolutionATimeOutAndPassesLetTheRobotWin) {
   Wait(1.2);
   Shot("wheel_wrong");
   WaitForTurn();
+  engine::SoundRecorder sounds;
+  Wait(0.1);
+  EXPECT_EQ(TextOf("CountDown/Seconds"), "30");
   WaitUntil([] { return SeesText("Out of time!"); }, "the time-out", kLongTurn);
+  EXPECT_EQ(std::ranges::count(sounds.Take(), "Sound/wheel_countdown"), 5) << "a tick at 5, 4, 3, 2 and 1";
   TipController::instance->ShowTip("A tip that cuts it short");
   WaitForTurn();
   EXPECT_EQ(Match().roundIndex, 3);
@@ -147,16 +156,73 @@ TEST_F(WheelPlay, LeavingTheResultEarlyStillPaysThePotAndTheStageOnce) {
   EXPECT_EQ(Coins(), kPurse - kEntryFee + kPot + kFirstStage);
 }
 
-TEST_F(WheelPlay, ARefusedHintHoldsTheClockAndALostNetworkEndsTheMatch) {
-  StartMatch();
-  SetCoins(0);
-  Tap("HintButton");
-  WaitForDialog("NoEnoughCoinDialog");
-  Wait(WheelGameController::thinkTime + 1);
+TEST_F(WheelPlay, AMatchLeftFromItsResultReturnsToTheLevelItCameFrom) {
+  LaunchAtLevel(kFirstLevel);
+  SetCoins(kPurse);
+  EnterLevel();
+  Tap("WheelGuideDialog/PlayButton");
+  WaitForScene("WheelGame");
+  WaitForTurn();
+  Solve();
+  Wait(3.1);
   Back();
-  Wait(3);
-  EXPECT_FALSE(IsOpen("WheelPauseDialog"));
-  EXPECT_NEAR(std::stoi(TextOf("CountDown/Seconds")), WheelGameController::thinkTime - 3, 2);
+  WaitForScene("Synopsis");
+  EXPECT_FALSE(WheelGameController::instance);
+  EXPECT_EQ(WheelManager::LoadWheelCount(), 1);
+}
+
+TEST_F(WheelPlay, APhraseStandsCentredOnItsLongestLineWithItsPunctuationShown) {
+  Content::Override("wheel_levels_first",
+                    R"({"levels": [{"id": 1, "text": "It's a deal", "guide": "A handshake"}]})");
+  StartMatch();
+  const std::string_view phrase = "..IT'S.A.DEAL..";
+  std::string row;
+  int hidden = 0;
+  for (int column = 0; column < std::ssize(phrase); ++column) {
+    const std::string tile = fmt::format("Board/Tiles/Tile[{}]", GamePanel::GRID_WIDTH + column);
+    const bool isHidden = Sees(tile + "/Value/Score");
+    hidden += isHidden;
+    const std::string letter = TextOf(tile + "/Letter");
+    row += isHidden ? phrase[column] : letter.empty() ? '.' : letter[0];
+  }
+  EXPECT_EQ(row, phrase);
+  EXPECT_EQ(hidden, 6) << "two of the eight letters are shown";
+}
+
+TEST_F(WheelPlay, ARobotWhoseLetterCompletesThePhraseWins) {
+  Content::Override("wheel_levels_first", R"({"levels": [{"id": 1, "text": "aaaaa", "guide": "A sigh"}]})");
+  Content::Override("wheel_config",
+                    R"({"hint_price": 40, "ai_levels": [{"id": 1, "force_letter_right": 1}]})");
+  StartMatch();
+  Tap("PassButton");
+  WaitForDialog("SolvedTransitionDialog");
+  EXPECT_EQ(Preferences::GetString("record_win_wheel"), "0");
+  EXPECT_EQ(Match().roundIndex, 1) << "the player got no turn on a solved phrase";
+}
+
+TEST_F(WheelPlay, TheShopAndARefusedHintHoldTheClockAndALostNetworkEndsTheMatch) {
+  StartMatch();
+  const auto secondsLeft = [] { return std::stoi(TextOf("CountDown/Seconds")); };
+  struct Opener {
+    const char* button;
+    const char* dialog;
+    int coins;
+  };
+  for (const auto& [button, dialog, coins] :
+       {Opener{"ShopButton", "ShopDialog", kPurse}, Opener{"HintButton", "NoEnoughCoinDialog", 0}}) {
+    SCOPED_TRACE(button);
+    SetCoins(coins);
+    Wait(1);
+    const int before = secondsLeft();
+    Tap(button);
+    WaitForDialog(dialog);
+    Wait(WheelGameController::thinkTime + 1);
+    Back();
+    Wait(3);
+    EXPECT_FALSE(IsOpen(dialog));
+    EXPECT_FALSE(IsOpen("WheelPauseDialog")) << "the back key closes the core dialog first";
+    EXPECT_NEAR(secondsLeft(), before - 3, 1);
+  }
 
   Network::SetReachable(false);
   Tap("NetworkErrorDialog/OkButton");
@@ -244,6 +310,7 @@ TEST_F(WheelPlay, MatchesOfRandomTapsEndWithOneResultAndTheRightBalance) {
     Wait(random.Range(0.f, 6.f));
     SceneNavigator::GoHome("wheel");
     WaitForScene("Home");
+    EXPECT_FALSE(WheelGameController::instance);
     EXPECT_EQ(WheelManager::LoadWheelCount(), match);
     EXPECT_EQ(Coins(), balance + (Preferences::GetString("record_win_wheel").ends_with('1') ? kPot : 0));
   }

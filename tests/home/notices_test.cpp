@@ -6,6 +6,7 @@
 #include "home/notices/tip_controller.h"
 #include "story/rules/currency_manager.h"
 #include "support/frame_test.h"
+#include "support/sound_recorder.h"
 
 namespace brisvane {
 namespace {
@@ -31,6 +32,27 @@ TEST_F(NoticeTest, ARewardIsPaidOnceHoweverItsDialogLeaves) {
     Wait(3);
     EXPECT_EQ(CurrencyManager::DiamondCount(), before + 11);
   }
+}
+
+TEST_F(NoticeTest, CoinsSoundAsTheyAppearAndAsTheyLandAndNoneFlyForNothing) {
+  SoundRecorder sounds;
+  for (const int coins : {1, 0}) {
+    const int before = CurrencyManager::DiamondCount();
+    bool spawned = false;
+    AddDiamondsDialog::AddDiamonds(coins, [&] { spawned = true; });
+    EXPECT_EQ(spawned, coins > 0);
+    EXPECT_EQ(DialogManager::GetCurrentDialog()->Find("Anchor")->Children().size(), coins > 0 ? 3u : 0u);
+    EXPECT_THAT(sounds.Take(), testing::ElementsAre("Sound/CoinsAppear"));
+    Wait(1.3);
+    EXPECT_THAT(sounds.Take(),
+                testing::ElementsAreArray(std::vector<std::string>(coins, "Sound/CoinsCollect")));
+    Wait(0.8);
+    EXPECT_FALSE(DialogManager::IsDialogShowing());
+    EXPECT_EQ(CurrencyManager::DiamondCount(), before + coins);
+  }
+  AddDiamondsDialog::AddDiamonds(1, 1, nullptr);
+  EXPECT_EQ(DialogManager::GetCurrentDialog()->Find("Anchor")->Children().size(), 1u)
+      << "as many as asked for";
 }
 
 TEST_F(NoticeTest, ANewTipReplacesTheOldOneAndItsCallback) {

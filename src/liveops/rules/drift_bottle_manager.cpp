@@ -1,8 +1,8 @@
 #include "liveops/rules/drift_bottle_manager.h"
 
-#include "engine/core/digest.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
+#include "frame/helpers/engine_util.h"
 #include "frame/storage/file_util.h"
 #include "frame/time/sync_data.h"
 #include "liveops/rules/ope_cplayer_prefs.h"
@@ -109,7 +109,9 @@ void DriftBottleManager::RecordFreePickChance(int day) {
 }
 
 // Beside the data folder and not in it, where the players' files already lie.
-std::string DriftBottleManager::HistoryPath() { return DataFolder::Path() + Md5Hex("/historyBottleMessage"); }
+std::string DriftBottleManager::HistoryPath() {
+  return DataFolder::Path() + EngineUtil::Md5Sum("/historyBottleMessage");
+}
 
 const std::vector<DriftBottleMessage>& DriftBottleManager::HistoryMessages() {
   if (!historyMessages) {

@@ -1,8 +1,8 @@
 #include "liveops/rules/web_image_cache_manager.h"
 
-#include "engine/core/digest.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
+#include "frame/helpers/engine_util.h"
 #include "frame/storage/file_util.h"
 
 namespace brisvane {
@@ -32,7 +32,9 @@ PictureRef WebImageCacheManager::GetMemoryCacheTexture2D(const std::string& url)
   return localUrl ? FindIn(textureCaches, *localUrl) : nullptr;
 }
 
-std::string WebImageCacheManager::GetCachePath(std::string_view url) { return CacheFolder() + Md5Hex(url); }
+std::string WebImageCacheManager::GetCachePath(std::string_view url) {
+  return CacheFolder() + EngineUtil::Md5Sum(url);
+}
 
 std::optional<std::string> WebImageCacheManager::GetLocalCacheUrl(std::string_view url) {
   const std::string path = GetCachePath(url);

@@ -9,6 +9,7 @@
 #include "story/guides/guide_object.h"
 #include "story/preview/word_preview.h"
 #include "story/rules/currency_manager.h"
+#include "story/rules/extra_words_manager.h"
 #include "story/rules/guide_manager.h"
 #include "support/play_test.h"
 #include "support/sound_recorder.h"
@@ -90,6 +91,9 @@ class CrosswordTest : public PlayTest {
     WaitForScene("Home");
   }
 
+  // The colour of the last verdict, which stays on the trail as it fades.
+  static Color Trail() { return Stage::Root().Find<Line>("Trail")->GetColor().WithAlpha(1); }
+
   // The faces of a wrong word's boxes shake together for a moment; the boxes stay put.
   void ExpectShakenAlone(std::string_view word) {
     const auto still = Slots();
@@ -155,18 +159,28 @@ TEST_F(CrosswordTest, EachKindOfWordGetsItsAnswerAndARestartKeepsThem) {
   path.insert(path.end(), {path[1], PlacesOf("T")[0]});
   Drag(path);
   EXPECT_THAT(sounds.Take(), Contains("Sound/LinkBack2"));
-  // The next press cuts the bubble's pop short.
+  EXPECT_EQ(Trail(), Color::FromHex("#3befff"));
+  // The story's words of the same level number are no concern of the crossword's. The next press cuts the
+  // bubble's pop short.
+  ExtraWordsManager::AddExtraWord("ACT", 2);
   Swipe("ACT");
   Wait(1);
   EXPECT_EQ(Shown(), "CAT..");
   Shot("crossword_play");
 
-  for (const auto& [word, message] : {std::pair("CAT", "found this word already"),
-                                      {"ACT", "already discovered"},
-                                      {"TCEA", "required word length"}}) {
+  EXPECT_EQ(Trail(), Color::FromHex("#ffe904"));
+  const struct {
+    const char* word;
+    const char* message;
+    const char* trail;
+  } verdicts[] = {{"CAT", "found this word already", "#ffe904"},
+                  {"ACT", "already discovered", "#ffe904"},
+                  {"TCEA", "required word length", "#ed6363"}};
+  for (const auto& [word, message, trail] : verdicts) {
     Swipe(word);
+    EXPECT_EQ(Trail(), Color::FromHex(trail)) << word;
     if (word == std::string_view("TCEA")) ExpectShakenAlone(word);
-    WaitUntil([message = message] { return SeesText(message); }, message);
+    WaitUntil([message] { return SeesText(message); }, message);
     if (word == std::string_view("CAT")) {
       Wait(0.3);
       Shot("crossword_toast");
@@ -383,6 +397,7 @@ TEST_F(CrosswordTest, ALoneLetterShowsOnceAndNoWordIsTakenDuringADialogOrAShuffl
   const std::vector<Vec2> cat = PlacesOf("CAT");
   game->Press(cat[0]);
   game->Move(cat[1]);
+  EXPECT_EQ(Trail(), Color::FromHex("#898989"));
   DialogManager::ShowDialog(DialogType::NoEnoughCoinDialog, DialogContext("cross"));
   game->Move(cat[2]);
   game->Release();

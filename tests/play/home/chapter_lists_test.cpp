@@ -47,6 +47,15 @@ TEST_F(ChapterListsTest, TheGridOpensOnTheCurrentLevelAndTurnsByArrowAndSwipe) {
   EXPECT_EQ(GameData::CurrentLevel, 95);
 }
 
+TEST_F(ChapterListsTest, AOnePageChapterHasNoArrows) {
+  OpenGrid(5);
+  EXPECT_EQ(TextOf("Ribbon/Title"), "Chapter 1");
+  EXPECT_TRUE(CanTap("Level5") && Sees("Level10"));
+  EXPECT_FALSE(Sees("LeftButton") || Sees("RightButton") || Sees("Level11"));
+  Swipe("Ribbon", -120);
+  EXPECT_EQ(TextOf("Ribbon/Title"), "Chapter 1");
+}
+
 TEST_F(ChapterListsTest, TheListRemembersThePickedChapterUntilHome) {
   OpenGrid(45);
   Back();

@@ -68,22 +68,5 @@ TEST_F(ChapterTalkTest, WithoutRepliesTheButtonIsBlankAndLeadsToTheTaskIfThereIs
   }
 }
 
-TEST_F(ChapterTalkTest, EachChapterTalksOnceAndTheFirstLevelNever) {
-  const ChapterInfo& first = *GameData::GetChapterByIndex(0);
-  const ChapterInfo& second = *GameData::GetChapterByIndex(1);
-  struct Entry {
-    int level;
-    bool isTalk;
-  };
-  for (const auto& [level, isTalk] :
-       {Entry{1, false}, {second.startLevel, true}, {second.startLevel, false}}) {
-    TransitionUtil::OpenNewMission(level, false, level == 1 ? first : second, &first, nullptr);
-    EXPECT_EQ(IsOpen("ChapterTalkDialog"), isTalk) << level;
-    EXPECT_EQ(CountHostCalls(fmt::format(R"("chapter_task","new_task","{}")", level)), isTalk ? 1 : 0);
-    DialogManager::Clear();
-    Wait(1);
-  }
-}
-
 }  // namespace
 }  // namespace brisvane

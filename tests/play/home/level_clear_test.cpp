@@ -17,10 +17,17 @@ TEST_F(LevelClearTest, AVideoPaysOnceHoweverThePageIsLeft) {
     Wait(2);
     EXPECT_EQ(TextOf("Today/Number"), "30");
     EXPECT_EQ(TextOf("CoinText"), "+35");
+    EXPECT_EQ(TextOf("Gift/Reminder"), "CLAIM");
     EXPECT_TRUE(Sees("BoostText"));
     if (way == "back") Shot("level_clear");
     Tap("WatchVideoButton");
     WaitForDialog("AddDiamondsAnimate_2");
+    if (way == "by itself") {
+      Wait(6.1);
+      EXPECT_TRUE(IsOpen("LevelClearDialog"));
+      Wait(0.4);
+      EXPECT_FALSE(IsOpen("LevelClearDialog"));
+    }
     if (way == "continue") Tap("NextLevelButton");
     if (way == "back") {
       Back();
@@ -59,9 +66,11 @@ TEST_F(LevelClearTest, ThePigGetsItsCoinsOnceWhetherOrNotTheyWereSeenToFly) {
 }
 
 TEST_F(LevelClearTest, AnInterstitialComesOnlyWhereNoGiftIsOffered) {
+  HearBehaviour();
   Win(33);
   EXPECT_FALSE(Sees("WatchVideoButton"));
   WaitToSee("AdPlacard/SkipButton");
+  ExpectHostCalls({R"("level_clear","inters_show","False")", "Finish_interstitial_ad_show"});
 
   Win(42);
   Wait(2);
@@ -79,6 +88,7 @@ TEST_F(LevelClearTest, TheLastLevelSaysSoAndTheStoryStaysPlayable) {
 
 TEST_F(LevelClearTest, ACoinGiftPaysThirtyAndMovesOnThreeSecondsLater) {
   options.seed = 5;  // The coin gift.
+  HearBehaviour();
   Win(42);
   WaitToSee("WatchVideoButton");
   EXPECT_EQ(TextOf("Gift/Reminder"), "CLAIM");
@@ -86,6 +96,8 @@ TEST_F(LevelClearTest, ACoinGiftPaysThirtyAndMovesOnThreeSecondsLater) {
   const int coins = CurrencyManager::DiamondCount();
   Tap("WatchVideoButton");
   WaitForDialog("AddDiamondsAnimate_2");
+  ExpectHostCalls({R"("level_clear","click_adbtn","Coin_25")", "Finish_double_click",
+                   R"("level_clear","ad_rewarded","Coin_25")", "reward_clk"});
   Wait(2.8);
   EXPECT_TRUE(IsOpen("LevelClearDialog"));
   Wait(0.4);
@@ -100,18 +112,13 @@ TEST_F(LevelClearTest, ThePageTellsTheHostWhatWasShownAndTapped) {
   HearBehaviour();
   Win(42);
   WaitToSee("NextLevelButton");
-  const auto expectCalls = [](std::initializer_list<std::string> expected) {
-    const std::string made = HostCalls();
-    for (const std::string& call : expected) EXPECT_NE(made.find(call), made.npos) << call << " in " << made;
-  };
-  const std::string level = GameData::GetLevelName(42);
-  expectCalls({"Finish_show", R"("level_clear","show_adbtn",")", R"("level_clear","adbtn_fill",")"});
+  ExpectHostCalls({"Finish_show", R"("level_clear","show_adbtn",")", R"("level_clear","adbtn_fill",")"});
   Tap("LevelClearDialog/ShopButton");
   WaitForDialog("ShopDialog");
-  expectCalls({"Finish_head_coin", R"("level_clear","click_shop","43")"});
+  ExpectHostCalls({"Finish_head_coin", R"("level_clear","click_shop","43")"});
   Back();
   ContinueTo(43);
-  expectCalls({"Finish_continue", R"("level_clear","click_next","False")"});
+  ExpectHostCalls({"Finish_continue", R"("level_clear","click_next","False")"});
   EXPECT_THAT(sounds->Take(), testing::IsSupersetOf({"Sound/LevelClear", "Sound/Button"}));
 }
 

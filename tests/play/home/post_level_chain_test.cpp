@@ -105,6 +105,22 @@ TEST_F(PostLevelChainTest, ADramaInTheCellLeadsToCutScenesOneAfterAnotherOrASkip
   }
 }
 
+TEST_F(PostLevelChainTest, TheEscapeIsCalledForInAnyLetterCase) {
+  ChainDramas({{"B00006", "Escape"}});
+  Win(6);
+  WaitToSee("EscapeNewspaper");
+  WaitForDialog("EscapeSuccessDialog");
+  EXPECT_TRUE(GameData::IsEscaped());
+}
+
+TEST_F(PostLevelChainTest, TheCellShowsTheToolOfTheDayBeforeTheNewOne) {
+  LaunchAtLevel(28);
+  EnterLevel();
+  WaitForBoard();
+  EXPECT_TRUE(Sees("SynopsisContainer/Tool2")) << "the nail";
+  EXPECT_FALSE(Sees("SynopsisContainer/Tool3")) << "the fork, which this level brings";
+}
+
 TEST_F(PostLevelChainTest, TheBackKeyLeavesARunningDramaForHomeAndKeepsTheWin) {
   for (const int level : {6, 8}) {
     Win(level);
@@ -118,15 +134,19 @@ TEST_F(PostLevelChainTest, TheBackKeyLeavesARunningDramaForHomeAndKeepsTheWin) {
 }
 
 TEST_F(PostLevelChainTest, AnUpgradeVideoIsCheeredOnlyWhenWatchedToItsEnd) {
+  HearBehaviour();
   Win(28);
   Wait(1);
   Shot("upgrade");
+  ExpectHostCalls({R"("upgrade","show","True")", "Finish_objectupgrade_show"});
   Tap("WatchAdButton");
   Tap("AdPlacard/SkipButton");
   Wait(1);
   EXPECT_THAT(OpenDialogs(), testing::ElementsAre("ObjectUpgradeDialog"));
+  ExpectHostCalls({R"("upgrade","click_btn","")", "Finish_objectupgrade_btn_click"});
   Tap("WatchAdButton");
   WaitForDialog("UpgradeSucceedDialog");
+  ExpectHostCalls({R"("upgrade","reward","")"});
   Wait(0.7);
   Shot("upgraded");
   ContinueTo(29);
@@ -180,6 +200,8 @@ TEST_F(PostLevelChainTest, TheEscapeMakesTheNewsAndLeadsToTheSea) {
   Shot("newspaper");
   EXPECT_FALSE(GameData::IsEscaped());
   Tap("EscapeSuccessDialog/ContinueButton");
+  ExpectHostCalls({fmt::format(R"("escaped","{}","")", GameData::GetLevelName(GameData::ESAPE_LEVEL))});
+  EXPECT_THAT(sounds->Take(), testing::Contains("Sound/Button"));
   Tap("NextLevelButton");
   EXPECT_EQ(pages->count, 1);
 

@@ -47,6 +47,11 @@ class StoryRoad : public BoardTest {
 
   // The host calls since the last look, as one text: `"level_clear","click_next","False"`.
   static std::string HostCalls() { return Json::Array(Host::TakeCalls()).Dump(); }
+  static void ExpectHostCalls(std::initializer_list<std::string_view> expected) {
+    const std::string made = HostCalls();
+    for (const std::string_view call : expected)
+      EXPECT_NE(made.find(call), made.npos) << call << " in " << made;
+  }
 };
 
 }  // namespace brisvane

@@ -117,13 +117,17 @@ TEST_F(DrawingTest, TurnedAndOverhangingPicturesShowWhole) {
   }
   Image& image = *Build(R"({"size": 200, "Image": {}})")->Get<Image>();
   image.SetPicture(Picture::FromBitmap(halves));
-  const std::tuple<float, Vec2, Vec2> cases[] = {
-      {0, {0, 60}, {0, -60}}, {90, {-60, 0}, {60, 0}}, {-90, {60, 0}, {-60, 0}}, {180, {0, -60}, {0, 60}}};
-  for (const auto& [degrees, redAt, blueAt] : cases) {
+  // Degrees, whether it is mirrored top to bottom, and where red and blue show.
+  const std::tuple<float, bool, Vec2, Vec2> cases[] = {
+      {0, false, {0, 60}, {0, -60}},   {90, false, {-60, 0}, {60, 0}}, {-90, false, {60, 0}, {-60, 0}},
+      {180, false, {0, -60}, {0, 60}}, {0, true, {0, -60}, {0, 60}},   {90, true, {60, 0}, {-60, 0}}};
+  for (const auto& [degrees, mirrored, redAt, blueAt] : cases) {
     image.GetNode().SetRotation(degrees);
-    EXPECT_EQ(ColorAt(redAt), kRed) << degrees;
-    EXPECT_EQ(ColorAt(blueAt), kBlue) << degrees;
+    image.GetNode().SetScale({1, mirrored ? -1 : 1});
+    EXPECT_EQ(ColorAt(redAt), kRed) << degrees << (mirrored ? " mirrored" : "");
+    EXPECT_EQ(ColorAt(blueAt), kBlue) << degrees << (mirrored ? " mirrored" : "");
   }
+  image.GetNode().SetScale(1);
 
   // A picture wider than the screen and hanging below it, and a colour far larger than the screen.
   Screen::Resize({720, 960});

@@ -1,3 +1,5 @@
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/sdl_handles.h"
 #include "engine/scene/stage_view.h"
 #include "engine/storage/files.h"
 #include "engine/ui/image.h"
@@ -147,6 +149,26 @@ TEST_F(DrawingTest, TurnedAndOverhangingPicturesShowWhole) {
   image.GetNode().Destroy();
   Build(R"({"size": 100000, "rotation": 30, "Image": {"color": "#00f"}})");
   EXPECT_EQ(missingBelow(), 0);
+}
+
+TEST_F(DrawingTest, APictureIsOneTextureThatGoesWithItsScene) {
+  const Bitmap target = Bitmap::Filled(108, 192);
+  const SdlSurface surface = SurfaceOver(target);
+  const SdlRenderer software(SDL_CreateSoftwareRenderer(surface.get()));
+  Renderer renderer(software.get());
+  Content::Override("Scenes/Pictured",
+                    R"({"children": [{"repeat": 3, "Image": {"picture": "Art/icons/coin"}}]})");
+  Content::Override("Scenes/Bare", "{}");
+  Stage::LoadScene("Pictured");
+  Frames();
+  for (int frame = 0; frame < 2; ++frame) {
+    renderer.Draw(Painted());
+    EXPECT_EQ(renderer.TextureCount(), 1u);
+  }
+  Stage::LoadScene("Bare");
+  Frames();
+  renderer.Draw(Painted());
+  EXPECT_EQ(renderer.TextureCount(), 0u);
 }
 
 TEST_F(DrawingTest, OutsidePicturesMustBeSoundAndSmall) {

@@ -38,7 +38,7 @@ uint64_t Setting(const char* name, uint64_t fallback) {
 
 struct Start {
   int level;
-  // Else what the save holds.
+  // Without it, what the save holds.
   std::optional<int> coins;
   // The longest pause or clock jump.
   double longestAway = 3 * kDay;
@@ -191,7 +191,7 @@ class ShakeTest : public PlayTest, public testing::WithParamInterface<Start> {
   }
 
   // A way out by its name, the least tried first; or else any button.
-  std::optional<SeenNode> WayOut(std::map<std::string, int>& tried) {
+  std::optional<SeenNode> WayOut(const std::map<std::string, int>& tried) {
     const std::vector<SeenNode> nodes = Tappable();
     if (nodes.empty()) return std::nullopt;
     const auto rank = [&tried](const SeenNode& seen) {

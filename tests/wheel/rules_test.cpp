@@ -1,6 +1,7 @@
 #include "liveops/rules/ope_cplayer_prefs.h"
 #include "support/play_test.h"
 #include "wheel/rules/wheel_manager.h"
+#include "wheel/rules/wheel_mission.h"
 
 namespace brisvane::Wheel {
 namespace {
@@ -81,6 +82,20 @@ TEST_F(WheelData, TheRobotFollowsTheResultsWithinItsLevels) {
   options.prefs = Json::Object({{"current_ai_level", 40}});
   Launch();
   EXPECT_EQ(Manager().GetLevelAiConfig().Id, 5);
+}
+
+TEST_F(WheelData, ANewEventBringsItsTopicOrAnotherAndItsMission) {
+  Launch();
+  ActivityDetail event(*Json::Parse(
+      R"({"topic": "Seaside Days", "target_type": "play", "targets": [{"target": 2, "coin": 5, "star": 1}]})"));
+  Manager().SetDetail(event);
+  EXPECT_EQ(&Manager().curLevelInfos(), &Manager().themeLevelInfo.at("SEASIDE DAYS"));
+  EXPECT_EQ(OpeCPlayerPrefs::GetString("wheel_event_topic"), "SEASIDE DAYS");
+  EXPECT_EQ(WheelMissionManager::Instance().Mission->missionType, EWheelMission::play);
+  event.topic = "Nowhere";
+  Manager().SetDetail(event);
+  EXPECT_TRUE(Manager().themeLevelInfo.contains(OpeCPlayerPrefs::GetString("wheel_event_topic")));
+  EXPECT_FALSE(Manager().curLevelInfos().empty());
 }
 
 TEST_F(WheelData, OnlyUsableServerContentReplacesThePhrases) {

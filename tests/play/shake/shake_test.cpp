@@ -71,15 +71,19 @@ class ShakeTest : public PlayTest, public testing::WithParamInterface<int> {
     return nodes;
   }
 
-  // A tappable node's centre most of the time, so that the game goes somewhere.
+  // A tappable node's centre most of the time, the less tapped the likelier, so that the game goes
+  // somewhere new.
   Vec2 AnyPlace(std::string& name) {
     const std::vector<SeenNode> nodes = Tappable();
     if (nodes.empty() || Between(0, 4) == 0) {
       name = "a point";
       return AnyPixel();
     }
-    const SeenNode& seen = nodes[Between(0, static_cast<int>(nodes.size()) - 1)];
+    std::vector<double> weights;
+    for (const SeenNode& seen : nodes) weights.push_back(1.0 / (1 + tapped[seen.node->Path()]));
+    const SeenNode& seen = nodes[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random)];
     name = seen.node->Path();
+    ++tapped[name];
     return seen.pixels.Center();
   }
 
@@ -140,8 +144,8 @@ class ShakeTest : public PlayTest, public testing::WithParamInterface<int> {
   void Act() {
     static constexpr std::pair<int, Action> kActions[] = {
         {40, &ShakeTest::TapSomewhere}, {5, &ShakeTest::DoubleTap},      {15, &ShakeTest::DragAcross},
-        {10, &ShakeTest::PressBack},    {3, &ShakeTest::PauseAndResume}, {3, &ShakeTest::JumpClock},
-        {3, &ShakeTest::ToggleNetwork}, {21, &ShakeTest::Linger}};
+        {6, &ShakeTest::PressBack},     {3, &ShakeTest::PauseAndResume}, {3, &ShakeTest::JumpClock},
+        {3, &ShakeTest::ToggleNetwork}, {25, &ShakeTest::Linger}};
     int pick = Between(1, 100);
     for (const auto& [weight, action] : kActions) {
       if ((pick -= weight) <= 0) return (this->*action)();
@@ -216,25 +220,35 @@ class ShakeTest : public PlayTest, public testing::WithParamInterface<int> {
     FAIL() << "home out of reach from " << Screenful() << " at " << Where();
   }
 
+  // Actions, with a way home at each checkpoint.
+  void Shake() {
+    for (index = 0; index < actions; ++index) {
+      Act();
+      RelaunchIfQuit();
+      ExpectSound();
+      if (HasFatalFailure()) return;
+      if ((index + 1) % kCheckpointGap == 0 || index + 1 == actions) {
+        GoHome();
+        if (HasFatalFailure()) return;
+      }
+    }
+  }
+
   uint64_t seed = kDefaultSeed;
   long actions = kDefaultActions;
   bool trace = false;
   long index = 0;
   std::string done = "launch";
   std::mt19937_64 random;
+  std::map<std::string, int> tapped;
 };
 
 TEST_P(ShakeTest, RandomInputBreaksNothingAndHomeStaysInReach) {
   LaunchAtLevel(GetParam());
-  for (index = 0; index < actions; ++index) {
-    Act();
-    RelaunchIfQuit();
-    ExpectSound();
-    if (HasFatalFailure()) return;
-    if ((index + 1) % kCheckpointGap == 0 || index + 1 == actions) {
-      GoHome();
-      if (HasFatalFailure()) return;
-    }
+  try {
+    Shake();
+  } catch (const std::exception& error) {
+    FAIL() << error.what() << " at " << Where();
   }
 }
 

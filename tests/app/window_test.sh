@@ -76,6 +76,7 @@ xdotool windowsize "$window" "$width" "$height"
 eventually size_is "$window"
 xdotool mousemove --window "$window" "$x" "$y" click 1
 sleep 3
+grep -q libavformat "/proc/$running/maps" && fail "FFmpeg was loaded although no video played"
 
 kill -TERM "$running"
 wait "$running" || fail "the game did not end cleanly"

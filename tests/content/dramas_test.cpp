@@ -150,6 +150,36 @@ TEST_F(DramasTest, EveryDramaIsPlayedSomewhere) {
   EXPECT_NE(DramaManager::GetDramaBySidestoryLevel(6, false)->Steps.back()->SkipTo, "");
 }
 
+TEST_F(DramasTest, TheStoryHasDramasEnoughInEverySettingAndAllTheWayToTheEscape) {
+  constexpr int kLeastDramas = 40;
+  constexpr int kWidestGap = 200;
+  constexpr int kSideStoryDramas = 8;
+  std::map<std::string, int> perScene;
+  std::set<std::string> sideStory;
+  int count = 0;
+  for (const DramaRef& drama : DramaManager::DramaListVo().Dramas) {
+    if (drama->Tag.ends_with("_default")) continue;
+    ++count;
+    ++perScene[drama->Scene];
+    if (drama->Tag.starts_with("S")) sideStory.insert(drama->Tag);
+  }
+  EXPECT_GE(count, kLeastDramas);
+  for (const char* scene : {"cell", "prison", "outdoor", "opendoor", "burrow"})
+    EXPECT_GT(perScene[scene], 0) << scene;
+  EXPECT_EQ(std::ssize(sideStory), kSideStoryDramas);
+  EXPECT_EQ(SceneOf("A00128"), "cell");
+
+  std::set<int> levels;
+  for (const auto& [tag, level] : LevelsOfTags()) {
+    if (!tag.empty()) levels.insert(level);
+  }
+  int last = 0;
+  for (const int level : levels) {
+    EXPECT_LE(level - std::exchange(last, level), kWidestGap) << "no drama for long before level " << level;
+  }
+  EXPECT_EQ(last, GameData::ESAPE_LEVEL);
+}
+
 TEST_F(DramasTest, EveryObjectIsDrawnAndEveryUpgradeIsDescribed) {
   const ObjectListVO& list = ObjectManager::ObjectListVo();
   EXPECT_TRUE(std::ranges::is_sorted(list.Tools, {}, &ToolVO::UnlockLevel));
@@ -164,6 +194,52 @@ TEST_F(DramasTest, EveryObjectIsDrawnAndEveryUpgradeIsDescribed) {
       described.push_back(object->UnlockLevel);
   }
   for (const int level : GiftManager::Instance().canUpgradeLevels) EXPECT_THAT(described, Contains(level));
+}
+
+TEST_F(DramasTest, TheObjectsThatTheScenesLookForAreThere) {
+  const auto items = ObjectManager::ObjectListVo().Items;
+  const auto named = [&](const std::string& name) { return std::ranges::find(items, name, &ItemVO::Name); };
+  ASSERT_NE(named("CANDLE"), items.end()) << "the tunnel's light goes out for it";
+  const auto headset = std::ranges::find(items, "item_headset", &ItemVO::AssetName);
+  ASSERT_NE(headset, items.end()) << "its upgrade shows it larger";
+  EXPECT_NE(headset->UpgradeDescription, "");
+
+  ASSERT_NE(named("POSTER"), items.end());
+  ASSERT_NE(named("BIG POSTER"), items.end()) << "takes the poster's place";
+  const auto pictureOnTheHook = [this](int level) {
+    GameData::CurrentLevel = level;
+    const Handle<Node> cell = Instantiate("Stages/Cell");
+    const std::string name = cell->Find<Image>("Poster")->GetPicture()->Name();
+    cell->Destroy();
+    return name;
+  };
+  const int bigger = named("BIG POSTER")->UnlockLevel;
+  EXPECT_EQ(pictureOnTheHook(bigger), "Art/objects/" + named("POSTER")->AssetName);
+  EXPECT_EQ(pictureOnTheHook(bigger + 1), "Art/objects/" + named("BIG POSTER")->AssetName);
+}
+
+TEST_F(DramasTest, TheHoleInTheWallGrowsWithTheTunnel) {
+  constexpr int kLevelsOfGrowth = 51;
+  constexpr int kLeastStages = 5;
+  std::vector<PictureRef> stages;
+  for (int won = 1; won <= kLevelsOfGrowth; ++won) {
+    GameData::MaxPassedLevel = won;
+    ObjectManager::UpdateData(won);
+    // None until the spoon has dug a little.
+    const PictureRef hole = ObjectList::Instance->GetHoleSprite();
+    if (!hole) {
+      EXPECT_TRUE(stages.empty()) << "the hole is gone after level " << won;
+    } else if (stages.empty() || stages.back() != hole) {
+      stages.push_back(hole);
+    }
+  }
+  EXPECT_GE(std::ssize(stages), kLeastStages);
+  const auto area = [](const PictureRef& picture) {
+    return std::ranges::count_if(picture->ReadPixels().pixels, [](const Rgba& pixel) { return pixel.a > 0; });
+  };
+  for (size_t stage = 1; stage < stages.size(); ++stage) {
+    EXPECT_GT(area(stages[stage]), area(stages[stage - 1])) << stages[stage]->Name();
+  }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The shipped levels, chapters, words and tutorials, read by the game's own loaders.
+#include <numeric>
+
 #include "frame/helpers/string_util.h"
 #include "story/rules/challenge_game_data.h"
 #include "story/rules/game_data.h"
@@ -9,6 +11,10 @@ namespace brisvane {
 namespace {
 
 constexpr int kMostTiles = 15;
+// The longest words that the dictionary holds.
+constexpr int kLongestAnswer = 10;
+constexpr int kFirstExtraWordGuide = 5;
+constexpr int kLastExtraWordGuide = 20;
 
 bool Spells(const std::string& letters, const std::string& word) {
   return LevelProgressInfo(0, word, letters, "", false, "", "").LettersContainAnswer();
@@ -19,6 +25,7 @@ class LevelContentTest : public RulesTest {
   LevelContentTest() {
     GameData::Init();
     ChallengeGameData::Init();
+    unexplained = GameData::GetLevelInfoByOrder(3);
   }
 
   void Check(const std::string& where, const LevelVO* level, const std::function<LevelProgressRef()>& deal) {
@@ -34,11 +41,15 @@ class LevelContentTest : public RulesTest {
     EXPECT_EQ(state->RewardLetters.find_first_not_of(state->Letters), std::string::npos) << "rewards no tile";
     EXPECT_FALSE(StringUtil::Contains(StringUtil::ToUpper(level->Exp + " " + level->Tips), level->Answer))
         << "is given away by its clue or tip";
+    EXPECT_NE(level->Tips, "") << "has no tip";
+    EXPECT_NE(level->Exp.empty(), level != unexplained) << "has a clue only if it is not the third tutorial";
     const auto [first, isNew] = answers.emplace(level->Answer, where);
     EXPECT_TRUE(isNew) << "is also the answer of " << first->second;
   }
 
   std::map<std::string, std::string> answers;
+  // The tutorial of level 3 lets the first guess decide the answer, so no clue could fit.
+  const LevelVO* unexplained = nullptr;
 };
 
 TEST_F(LevelContentTest, EveryLevelCanBeWonAndHasAnAnswerOfItsOwn) {
@@ -67,6 +78,28 @@ TEST_F(LevelContentTest, EveryLevelCanBeWonAndHasAnAnswerOfItsOwn) {
             [=] { return LevelProgressInfo::GenerateChallengeInfo(day, level); });
     }
   }
+}
+
+TEST_F(LevelContentTest, TheStoryStartsShortAndRewardsLettersAllTheWay) {
+  constexpr int kShortStart = 6;
+  constexpr int kLevelsPerReward = 100;
+  int usual = 0;
+  int longest = 0;
+  std::set<int> rewarded;
+  for (int order = 1; order <= GameData::GetLevelsCount(); ++order) {
+    const LevelVO& level = *GameData::GetLevelInfoByOrder(order);
+    const int length = level.LengthOfAnswer();
+    if (order <= kShortStart) {
+      EXPECT_EQ(length, 3) << "Levels/story.levels, level " << order;
+    }
+    usual += length >= 4 && length <= 7;
+    longest = std::max(longest, length);
+    if (!level.RewardLetters.empty()) rewarded.insert((order - 1) / kLevelsPerReward);
+  }
+  EXPECT_GE(usual * 4, GameData::GetLevelsCount() * 3) << "most answers have 4 to 7 letters";
+  EXPECT_EQ(longest, kLongestAnswer);
+  EXPECT_EQ(std::ssize(rewarded), GameData::GetLevelsCount() / kLevelsPerReward)
+      << "a hundred levels pay no coin";
 }
 
 TEST_F(LevelContentTest, ChaptersCoverTheStoryAndBothListsAllowItToBeWon) {
@@ -114,23 +147,66 @@ TEST_F(LevelContentTest, TheTutorialsFindTheLettersTheyTalkAbout) {
       SCOPED_TRACE(fmt::format("Levels/ExtraWordGuide, level {}, {}", guide.Level, word));
       EXPECT_TRUE(GameData::ContainsWord(word) && Spells(state->Letters, word));
       EXPECT_TRUE(word != state->Answer && word.size() == state->Answer.size() && state->HintLetter.empty());
+      EXPECT_TRUE(guide.Level >= kFirstExtraWordGuide && guide.Level <= kLastExtraWordGuide);
     }
   }
 }
 
+// Each tutorial acts on the steps its code walks; a restart resumes at the reset step, which must be
+// one that shows the tutorial again from a sensible point, or its end.
+struct GuideShape {
+  const char* key;
+  // Empty for a type of neither the story nor the daily challenge.
+  const char* type;
+  int firstStep;
+  std::vector<int> resets;
+};
+
+const GuideShape kGuides[] = {
+    {"game_prelude", "normal", 1, {1, 2}},
+    {"guide_1", "normal", 0, {0, 0, 0, 0, 4}},
+    {"bomb", "normal", 0, {0, 1, 2}},
+    {"blow_up", "normal", 0, {0, 2, 2}},
+    {"challenge_letters_number", "challenge", 0, {0, 0, 2, 3}},
+    {"challenge_letter_guide1", "challenge", 0, {0, 1, 1, 1, 1, 6, 6, 6, 6, 6, 11, 11}},
+    {"cross_first_level", "", 0, {0, 1, 2, 3}},
+};
+
 TEST_F(LevelContentTest, EveryTutorialCanBeResumedAndFinished) {
-  std::vector<std::string> keys;
-  for (const GuideGroupVO& group : GuideListVO::Load().Groups) {
+  const std::vector<GuideGroupVO> groups = GuideListVO::Load().Groups;
+  for (const GuideGroupVO& group : groups) {
     SCOPED_TRACE("Guide/Guide.json, " + group.Key);
-    keys.push_back(group.Key);
     ASSERT_EQ(group.StepCount, std::ssize(group.Steps));
     EXPECT_EQ(group.Steps.back().Id, group.EndStepId);
     EXPECT_EQ(group.Steps.back().ResetId, group.EndStepId);
     for (const GuideStepVO& step : group.Steps) EXPECT_EQ(group.GetStep(step.ResetId).Id, step.ResetId);
   }
-  EXPECT_THAT(keys,
-              testing::IsSupersetOf({"guide_1", "bomb", "blow_up", "game_prelude", "challenge_letters_number",
-                                     "challenge_letter_guide1", "cross_first_level"}));
+  for (const GuideShape& shape : kGuides) {
+    SCOPED_TRACE(fmt::format("Guide/Guide.json, {}", shape.key));
+    const auto group = std::ranges::find(groups, shape.key, &GuideGroupVO::Key);
+    ASSERT_NE(group, groups.end()) << "is missing";
+    EXPECT_FALSE(group->HasNext());
+    if (*shape.type) {
+      EXPECT_EQ(group->Type, shape.type);
+    } else {
+      EXPECT_THAT(group->Type, testing::Not(testing::AnyOf("normal", "challenge")));
+    }
+    std::vector<int> ids;
+    std::vector<int> resets;
+    std::vector<bool> ends;
+    for (const GuideStepVO& step : group->Steps) {
+      ids.push_back(step.Id);
+      resets.push_back(step.ResetId);
+      ends.push_back(step.IsEnd);
+    }
+    std::vector<int> expectedIds(shape.resets.size());
+    std::iota(expectedIds.begin(), expectedIds.end(), shape.firstStep);
+    EXPECT_EQ(ids, expectedIds);
+    EXPECT_EQ(resets, shape.resets);
+    std::vector<bool> expectedEnds(shape.resets.size());
+    expectedEnds.back() = true;
+    EXPECT_EQ(ends, expectedEnds) << "only the last step ends the group";
+  }
 }
 
 }  // namespace

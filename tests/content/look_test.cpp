@@ -6,8 +6,8 @@ namespace {
 using LookTest = EngineTest;
 
 // A missing picture, style, colour or parameter is logged, and that fails the test.
-TEST_F(LookTest, EveryPieceAndPuppetBuilds) {
-  for (const char* folder : {"Pieces", "Puppets"}) {
+TEST_F(LookTest, EveryPiecePuppetAndChapterPictureBuilds) {
+  for (const char* folder : {"Pieces", "Puppets", "Chapters"}) {
     const auto paths = Content::List(folder, ".json");
     EXPECT_FALSE(paths.empty()) << folder;
     for (const std::string& path : paths) EXPECT_TRUE(Instantiate(path)) << path;

@@ -9,6 +9,14 @@
 namespace brisvane {
 namespace {
 
+class BackCounter : public Component {
+ public:
+  int backs = 0;
+
+ private:
+  void Update() override { backs += Input::BackPressed(); }
+};
+
 class ProtocolTest : public PlayTest {
  protected:
   ProtocolTest() {
@@ -64,6 +72,27 @@ TEST_F(ProtocolTest, ReportsWhatHappenedSinceTheLastState) {
   EXPECT_FALSE(Network::IsReachable());
   Ask("shot " + folder.Path() + "/a b.png");
   EXPECT_EQ(Bitmap::Read(folder.Path() + "/a b.png")->height, 960);
+}
+
+TEST_F(ProtocolTest, TypesGoesBackPausesAndQuits) {
+  Content::Override("Form",
+                    R"({"layer": "Host", "children": [{"name": "Field", "use": "Pieces/TextField"}]})");
+  const Handle<Node> form = Instantiate("Form");
+  BackCounter& counter = form->Add<BackCounter>();
+  Ask("tap Form/Field");
+  Ask("text  two words ");
+  EXPECT_EQ(form->Find<TextField>("Field")->GetText(), " two words ");
+  Ask("back");
+  EXPECT_EQ(counter.backs, 1);
+
+  Ask("pause");
+  EXPECT_TRUE(App::IsPaused());
+  Ask("resume");
+  EXPECT_FALSE(App::IsPaused());
+
+  EXPECT_FALSE(Ask("state")["quit"].AsBool(true));
+  App::Quit();
+  EXPECT_TRUE(Ask("state")["quit"].AsBool());
 }
 
 TEST_F(ProtocolTest, RefusesWhatItCannotDo) {

@@ -50,6 +50,9 @@ TEST_F(NoticeTest, CoinsSoundAsTheyAppearAndAsTheyLandAndNoneFlyForNothing) {
     EXPECT_FALSE(DialogManager::IsDialogShowing());
     EXPECT_EQ(CurrencyManager::DiamondCount(), before + coins);
   }
+  AddDiamondsDialog::AddDiamonds(1, 1, nullptr);
+  EXPECT_EQ(DialogManager::GetCurrentDialog()->Find("Anchor")->Children().size(), 1u)
+      << "as many as asked for";
 }
 
 TEST_F(NoticeTest, ANewTipReplacesTheOldOneAndItsCallback) {

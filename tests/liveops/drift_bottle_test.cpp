@@ -1,9 +1,14 @@
+#include "commerce/rules/login_helper.h"
 #include "engine/storage/files.h"
+#include "engine/ui/text_field.h"
+#include "liveops/bottles/drift_bottle_info_dialog.h"
+#include "liveops/bottles/message_dialogs.h"
 #include "liveops/bottles/my_bottle_dialog.h"
 #include "liveops/live_ops_test.h"
 #include "liveops/rules/drift_bottle_api.h"
 #include "liveops/rules/drift_bottle_manager.h"
 #include "liveops/toolkit/ope_dialog_controller.h"
+#include "story/rules/currency_manager.h"
 #include "support/loopback_server.h"
 
 namespace brisvane {
@@ -67,6 +72,39 @@ TEST_F(DriftBottleTest, TheLastMessagesIdIsSentOnceThereIsOne) {
                 testing::EndsWith(std::string("level/getMessage") + query));
     Bottles::SaveLastMessageId(Note(7));
   }
+}
+
+TEST_F(DriftBottleTest, AMessageFoundBeforeIsNothingNewButAReplyIsKeptAnyway) {
+  LoopbackServer server;
+  Reg::Domain = server.Url();
+  LoginUserInfo user;
+  user.Id = "u1";
+  LoginHelper::SaveUserInfo(user);
+  CurrencyManager::AddDiamond(1000);
+  const DriftBottleMessage known = Bottles::Instance().HistoryMessages().front();
+  const size_t found = Bottles::Instance().HistoryMessages().size();
+  server.Answer(Json::Object({{"code", 0}, {"data", known.ConvertToJson()}}).Dump());
+  host->answers["EUDD"] = "sealed";
+  const auto top = [] { return Handle<Node>(OpeDialogController::GetTopMostDialog()->GetNode()); };
+
+  DriftBottleInfoOpeDialog::ShowDialog(nullptr);
+  const Handle<Node> shore = top();
+  // Some picks come up empty without asking the server.
+  for (int pick = 0; server.TakeRequests().empty(); ++pick) {
+    ASSERT_LT(pick, 10);
+    shore->Find<Button>("PickButton")->clicked.Emit();
+    Wait(5);
+  }
+  EXPECT_TRUE(top()->Find("NothingTitle")->IsActive());
+  EXPECT_EQ(Bottles::Instance().HistoryMessages().size(), found);
+
+  SendDriftBottleOpeDialog::ShowDialog();
+  top()->Find<TextField>("Input")->SetText("Hello from the cell");
+  top()->Find<Button>("SendButton")->clicked.Emit();
+  Wait(1);
+  EXPECT_TRUE(top()->Find("ReplyTitle")->IsActive());
+  EXPECT_EQ(Bottles::Instance().HistoryMessages().size(), found + 1);
+  EXPECT_EQ(Bottles::Instance().HistoryMessages().back().message, known.message);
 }
 
 TEST_F(DriftBottleTest, AListOfTenThousandKeepsOnlyTheVisibleCells) {

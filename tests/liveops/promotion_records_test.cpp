@@ -2,6 +2,7 @@
 #include "engine/storage/files.h"
 #include "frame/storage/cplayer_prefs.h"
 #include "liveops/live_ops_test.h"
+#include "liveops/promotion/trans_flow_ad_item.h"
 #include "liveops/rules/download_manager.h"
 #include "liveops/rules/transfer_flow_ad_manager.h"
 #include "story/rules/game_data.h"
@@ -60,6 +61,20 @@ TEST_F(PromotionRecordsTest, AClaimIsRecordedWhateverTheRecordHeld) {
   for (const AdContent& offer : {offers[0], offers[2]}) Promotions::RecordTrfAdRewardClaimed(offer.pkg);
   EXPECT_THAT(Promotions::GetTrfRewardedAdContent(),
               testing::ElementsAre(testing::Field(&AdContent::id, 2), testing::Field(&AdContent::id, 4)));
+}
+
+TEST_F(PromotionRecordsTest, AnAppListedTwicePaysOnce) {
+  AdContent offer = offers[0];
+  offer.isInstalledByTrf = true;
+  int payments = 0;
+  for (int row = 0; row < 2; ++row) {
+    const auto item = Instantiate<TransFlowAdItem>("Evt/TransFlowAdItem");
+    item->SetContent(offer, [&] { ++payments; });
+    for (int tap = 0; tap < 2; ++tap) item->Find<Button>("RewardButton")->clicked.Emit();
+    EXPECT_FALSE(item->IsActive());
+  }
+  EXPECT_EQ(payments, 1);
+  EXPECT_TRUE(Promotions::IsTrfAdRewarded(offer.pkg));
 }
 
 TEST_F(PromotionRecordsTest, AnInterstitialNeedsItsVideoAndAnAppNotYetInstalled) {

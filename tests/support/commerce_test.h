@@ -4,12 +4,12 @@
 #include "frame/host/host.h"
 #include "frame/storage/cplayer_prefs.h"
 #include "story/rules/currency_manager.h"
-#include "support/play_test.h"
+#include "support/board_test.h"
 
 namespace brisvane {
 
 // Plays against the desktop stand-ins, from the home screen and with a known wallet.
-class CommerceTest : public PlayTest {
+class CommerceTest : public BoardTest {
  protected:
   static constexpr int kCoins = 200;
 

@@ -1,6 +1,7 @@
 #include "liveops/rules/ope_cplayer_prefs.h"
 #include "support/play_test.h"
 #include "wheel/rules/wheel_manager.h"
+#include "wheel/rules/wheel_mission.h"
 
 namespace brisvane::Wheel {
 namespace {
@@ -52,7 +53,9 @@ TEST_F(WheelData, EveryShippedPhraseFitsAndEachRobotIsStrongerThanTheLast) {
   for (const auto& [topic, puzzles] : Manager().themeLevelInfo)
     all.insert(all.end(), puzzles.begin(), puzzles.end());
   EXPECT_EQ(all.size(), shipped);
-  EXPECT_GE(all.size(), 300u);
+  all.insert(all.end(), Manager().FirstWheelLevelInfos.begin(), Manager().FirstWheelLevelInfos.end());
+  for (const WheelLevelInfo& puzzle : all) EXPECT_FALSE(puzzle.Guide.empty()) << puzzle.Text;
+  EXPECT_GE(all.size(), 300u + Manager().FirstWheelLevelInfos.size());
   EXPECT_GE(Manager().themeLevelInfo.size(), 10u);
   EXPECT_TRUE(Manager().themeLevelInfo.contains("TASTY KITCHEN"));
   for (const char vowel : WheelManager::Vowel) EXPECT_GT(Manager().GetVowelPrice(vowel), 0);
@@ -79,6 +82,20 @@ TEST_F(WheelData, TheRobotFollowsTheResultsWithinItsLevels) {
   options.prefs = Json::Object({{"current_ai_level", 40}});
   Launch();
   EXPECT_EQ(Manager().GetLevelAiConfig().Id, 5);
+}
+
+TEST_F(WheelData, ANewEventBringsItsTopicOrAnotherAndItsMission) {
+  Launch();
+  ActivityDetail event(*Json::Parse(
+      R"({"topic": "Seaside Days", "target_type": "play", "targets": [{"target": 2, "coin": 5, "star": 1}]})"));
+  Manager().SetDetail(event);
+  EXPECT_EQ(&Manager().curLevelInfos(), &Manager().themeLevelInfo.at("SEASIDE DAYS"));
+  EXPECT_EQ(OpeCPlayerPrefs::GetString("wheel_event_topic"), "SEASIDE DAYS");
+  EXPECT_EQ(WheelMissionManager::Instance().Mission->missionType, EWheelMission::play);
+  event.topic = "Nowhere";
+  Manager().SetDetail(event);
+  EXPECT_TRUE(Manager().themeLevelInfo.contains(OpeCPlayerPrefs::GetString("wheel_event_topic")));
+  EXPECT_FALSE(Manager().curLevelInfos().empty());
 }
 
 TEST_F(WheelData, OnlyUsableServerContentReplacesThePhrases) {

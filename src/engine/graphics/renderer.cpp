@@ -1,6 +1,7 @@
 #include "engine/graphics/renderer.h"
 
 #include "engine/graphics/sdl_handles.h"
+#include "engine/graphics/software_triangles.h"
 
 namespace engine {
 namespace {
@@ -37,42 +38,6 @@ float LongestSafeSide(SDL_Texture* texture) {
   glm::ivec2 size;
   SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
   return std::sqrt(kLargestProduct / static_cast<float>(std::max(size.x, size.y)));
-}
-
-Vertex Halfway(const Vertex& a, const Vertex& b) {
-  const auto mean = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x + y) / 2); };
-  return {glm::round((a.position + b.position) / 2.f),
-          {mean(a.color.r, b.color.r), mean(a.color.g, b.color.g), mean(a.color.b, b.color.b),
-           mean(a.color.a, b.color.a)},
-          (a.uv + b.uv) / 2.f};
-}
-
-// Whether a side is halved depends on that side alone, so neighbours still meet without a crack.
-void SplitTriangle(std::array<Vertex, 3> corners, float longestSide, const Rect& clip,
-                   std::vector<Vertex>& pieces) {
-  const auto& [a, b, c] = corners;
-  const Rect box{glm::min(a.position, glm::min(b.position, c.position)),
-                 glm::max(a.position, glm::max(b.position, c.position))};
-  if (box.Intersection(clip).IsEmpty()) return;
-  const std::array sides{glm::distance(a.position, b.position), glm::distance(b.position, c.position),
-                         glm::distance(c.position, a.position)};
-  const auto longest = std::ranges::max_element(sides);
-  if (*longest > longestSide && std::isfinite(*longest)) {
-    std::ranges::rotate(corners, corners.begin() + (longest - sides.begin()));
-    const Vertex middle = Halfway(a, b);
-    SplitTriangle({a, middle, c}, longestSide, clip, pieces);
-    SplitTriangle({middle, b, c}, longestSide, clip, pieces);
-  } else {
-    pieces.insert(pieces.end(), corners.begin(), corners.end());
-  }
-}
-
-std::vector<Vertex> SplitTriangles(std::span<const Vertex> vertices, float longestSide, const Rect& clip) {
-  std::vector<Vertex> pieces;
-  for (size_t i = 0; i < vertices.size(); i += 3) {
-    SplitTriangle({vertices[i], vertices[i + 1], vertices[i + 2]}, longestSide, clip, pieces);
-  }
-  return pieces;
 }
 
 }  // namespace
@@ -114,7 +79,8 @@ struct Renderer::State {
     texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(target, mode);
     std::vector<Vertex> pieces;
     if (isSoftware && texture)
-      vertices = pieces = SplitTriangles(vertices, LongestSafeSide(texture), batch.clip);
+      vertices = pieces = SoftwareTriangles(vertices, LongestSafeSide(texture),
+                                            {{clip.x, clip.y}, {clip.x + clip.w, clip.y + clip.h}});
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
     SDL_RenderGeometry(target, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                        static_cast<int>(vertices.size()), nullptr, 0);

@@ -46,13 +46,12 @@ void Image::SetFillAmount(float value) { amount = std::clamp(value, 0.f, 1.f); }
 
 void Image::Draw(Painter& painter) const {
   if (color.a <= 0 || amount <= 0 || painter.NodeRect().IsEmpty()) return;
-  if (isPlainColor) {
+  if (!isPlainColor && !picture) return;
+  if (fill == Fill::Clockwise && amount < 1) {
+    DrawWedge(painter);
+  } else if (isPlainColor) {
     painter.Use(nullptr, 1, blend);
     painter.Quad(FilledPart(painter.NodeRect()), color);
-  } else if (!picture) {
-    return;
-  } else if (fill == Fill::Clockwise && amount < 1) {
-    DrawWedge(painter);
   } else if (fit == Fit::Stretch && picture->Slices() != Borders()) {
     DrawSliced(painter);
   } else {
@@ -114,7 +113,7 @@ void Image::DrawWedge(Painter& painter) const {
     const Vec2 direction(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees)));
     return corner(0.5f + direction / (2 * Largest(glm::abs(direction))));
   };
-  painter.Use(picture.get(), Largest(rect.Size() / picture->Size()), blend);
+  painter.Use(picture.get(), picture ? Largest(rect.Size() / picture->Size()) : 1, blend);
   for (float from = 0, last = 360 * amount; from < last; from += kEighth) {
     painter.Triangle(corner(Vec2(0.5f)), onEdge(from), onEdge(std::min(from + kEighth, last)));
   }

@@ -49,6 +49,15 @@ TEST_F(AnalyticsTest, BehaviourEventsObeyTheirSwitches) {
                           R"(user_behavior{"page":"home","click_name":"click_play","level_info":""})"));
 }
 
+TEST_F(AnalyticsTest, EachModeHasItsPage) {
+  const std::pair<Story, const char*> pages[] = {{Story::stickman, "game"},
+                                                 {Story::uniform, "side_story"},
+                                                 {Story::challenge, "challenge"},
+                                                 {Story::cross, "cross"},
+                                                 {Story::nothing, ""}};
+  for (const auto& [story, page] : pages) EXPECT_EQ(PageName::GetPageNameByStory(story), page);
+}
+
 TEST_F(AnalyticsTest, ALevelMilestoneFiresOnceForEachThreshold) {
   thresholds = {{"evt_fb_lfz", 50}, {"evt_fb_lf4", 50}, {"evt_aw_lfz", 50}};
   RemoteAnalytics::OnLevelFinish(49);

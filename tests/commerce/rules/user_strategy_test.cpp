@@ -3,6 +3,7 @@
 #include "commerce/rules/login_helper.h"
 #include "commerce/rules/test_strategy.h"
 #include "frame/time/time_util.h"
+#include "story/rules/game_data.h"
 #include "support/rules_test.h"
 
 namespace brisvane {
@@ -91,6 +92,14 @@ TEST_F(UserStrategyTest, InterstitialsKeepTheirDistance) {
 
   host->answers["getRemoveAdsUnlocked"] = true;
   EXPECT_FALSE(shownAfter(kDay));
+}
+
+TEST_F(UserStrategyTest, OfferShowingsAreCountedOnLevelsFiftyToNinetyNineOnly) {
+  for (const int level : {49, 50, 99, 100}) {
+    GameData::CurrentLevel = level;
+    UserStrategy::RecordIAPGuideShowTimes();
+  }
+  EXPECT_EQ(UserStrategy::GetIAPGuideShowTimes(), 2);
 }
 
 TEST_F(UserStrategyTest, TheHostsGroupPicksTheGamePlayVariant) {

@@ -1,5 +1,6 @@
 #include "engine/scene/stage_view.h"
 #include "engine/storage/files.h"
+#include "engine/ui/image.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -36,6 +37,48 @@ TEST_F(DrawingTest, LayersFadesClipsAndFillsShowInThePixels) {
   EXPECT_EQ(ColorAt({-50, -500}), kNothing);
 }
 
+TEST_F(DrawingTest, AClockwiseFillSweepsFromTwelve) {
+  for (const char* picture : {"", R"("picture": "Art/shapes/circle",)"}) {
+    Stage::Root().DestroyChildren();
+    Build(fmt::format(R"({{"size": 400, "Image": {{{} "fill": "clockwise", "amount": 0.3}}}})", picture));
+    EXPECT_EQ(ColorAt({60, 100}), (Rgba{255, 255, 255, 255})) << picture;
+    EXPECT_EQ(ColorAt({60, -60}), (Rgba{0, 0, 0, 255})) << picture;
+    EXPECT_EQ(ColorAt({-60, 100}), (Rgba{0, 0, 0, 255})) << picture;
+  }
+}
+
+// The corners of a sliced picture keep their size however it is stretched, and shrink alike in a
+// rectangle too small for them.
+TEST_F(DrawingTest, SlicesStretchOnlyBetweenTheCorners) {
+  Node& node = *Build(R"({"Image": {"picture": "Art/ui/panel"}})");
+  EXPECT_EQ(node.Size(), Picture::Load("Art/ui/panel")->Size());
+  const auto corners = [&node](Vec2 size) {
+    node.SetSize(size);
+    const DrawList list = Painted();
+    EXPECT_EQ(list.vertices.size(), 9u * 6);
+    const auto extent = [&list](size_t quad) {
+      Vec2 low(INFINITY), high(-INFINITY);
+      for (size_t i = quad * 6; i < quad * 6 + 6; ++i) {
+        low = glm::min(low, list.vertices[i].position);
+        high = glm::max(high, list.vertices[i].position);
+      }
+      return high - low;
+    };
+    return std::pair(extent(0), extent(8));
+  };
+  const auto natural = corners({600, 400});
+  const auto stretched = corners({1000, 900});
+  for (const auto& [corner, same] :
+       {std::pair(stretched.first, natural.first), {stretched.second, natural.second}}) {
+    EXPECT_NEAR(corner.x, same.x, 1e-3);
+    EXPECT_NEAR(corner.y, same.y, 1e-3);
+  }
+  const auto [low, high] = corners({90, 90});
+  EXPECT_LT(low.x, natural.first.x);
+  EXPECT_NEAR(low.x / low.y, natural.first.x / natural.first.y, 0.01);
+  EXPECT_NEAR(low.y + high.y, glm::length(Screen::CanvasToPixel().yAxis) * 90, 0.01);
+}
+
 TEST_F(DrawingTest, AStillStagePaintsTheSameListAgain) {
   const Handle<Node> button = Build(R"({"use": "Pieces/Button", "with": {"label": "STILL"}})");
   Painted();
@@ -61,6 +104,39 @@ TEST_F(DrawingTest, TextWrapsShrinksAndHidesItsTags) {
   text.GetNode().SetHeight(100);
   EXPECT_LE(text.ShownSize().y, 100);
   EXPECT_LT(text.ShownFontSize(), 50);
+}
+
+// Shots go through the software renderer, which copies level rectangles unturned and drops parts of
+// triangles that reach far past the screen.
+TEST_F(DrawingTest, TurnedAndOverhangingPicturesShowWhole) {
+  constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
+  constexpr int kSide = 256;
+  Bitmap halves = Bitmap::Filled(kSide, kSide, kBlue);
+  for (int y = 0; y < kSide / 2; ++y) {
+    for (int x = 0; x < kSide; ++x) halves.At(x, y) = kRed;
+  }
+  Image& image = *Build(R"({"size": 200, "Image": {}})")->Get<Image>();
+  image.SetPicture(Picture::FromBitmap(halves));
+  const std::tuple<float, Vec2, Vec2> cases[] = {
+      {0, {0, 60}, {0, -60}}, {90, {-60, 0}, {60, 0}}, {-90, {60, 0}, {-60, 0}}, {180, {0, -60}, {0, 60}}};
+  for (const auto& [degrees, redAt, blueAt] : cases) {
+    image.GetNode().SetRotation(degrees);
+    EXPECT_EQ(ColorAt(redAt), kRed) << degrees;
+    EXPECT_EQ(ColorAt(blueAt), kBlue) << degrees;
+  }
+
+  // A picture wider than the screen and hanging below it.
+  Screen::Resize({720, 960});
+  image.SetPicture(Picture::FromBitmap(Bitmap::Filled(1080, 900, kBlue)));
+  image.GetNode().SetRotation(0);
+  image.GetNode().SetSize({1440, 1200});
+  image.GetNode().SetPosition({0, -660});
+  const Bitmap shot = App::Screenshot();
+  int missing = 0;
+  for (int y = shot.height * 3 / 4; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) missing += shot.At(x, y) != kBlue;
+  }
+  EXPECT_EQ(missing, 0);
 }
 
 TEST_F(DrawingTest, OutsidePicturesMustBeSoundAndSmall) {

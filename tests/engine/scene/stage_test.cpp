@@ -13,10 +13,14 @@ std::vector<std::string> TakeEvents() { return std::exchange(*events, {}); }
 class Probe : public Component {
  public:
   Action onUpdate;
+  Vec2 placeAtCreation;
 
  private:
   void Note(const char* hook) { events->push_back(GetNode().Name() + "." + hook); }
-  void Created() override { Note("Created"); }
+  void Created() override {
+    Note("Created");
+    placeAtCreation = GetNode().Position();
+  }
   void Started() override { Note("Started"); }
   void Disabled() override { Note("Disabled"); }
   void Destroyed() override { Note("Destroyed"); }
@@ -43,6 +47,16 @@ TEST_F(StageTest, HooksRunInTheirOrder) {
   Frames();
   EXPECT_FALSE(a);
   EXPECT_THAT(TakeEvents(), ElementsAre("A.Disabled", "A.Destroyed", "B.Disabled", "B.Destroyed"));
+}
+
+TEST_F(StageTest, ATemplateIsLaidOutBeforeItsCreationHooks) {
+  const Handle<Node> row = Build(R"({"size": 400, "Row": {}, "children": [
+      {"name": "A", "size": 100, "Probe": {}}, {"name": "B", "size": 100, "Probe": {}}]})");
+  for (const char* name : {"A", "B"}) {
+    const Node& child = *row->Find(name);
+    EXPECT_EQ(child.Get<Probe>()->placeAtCreation, child.Position()) << name;
+  }
+  EXPECT_NE(row->Find("A")->Position(), row->Find("B")->Position());
 }
 
 TEST_F(StageTest, AnExceptionEndsOneCallbackOnly) {

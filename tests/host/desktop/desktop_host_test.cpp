@@ -4,6 +4,7 @@
 #include "commerce/rules/app_interstial_ad.h"
 #include "commerce/rules/iap_strategy.h"
 #include "commerce/rules/remote_analytics.h"
+#include "engine/net/network.h"
 #include "engine/video/video_player.h"
 #include "frame/config/test_helper.h"
 #include "frame/reg.h"
@@ -12,7 +13,9 @@
 #include "liveops/rules/download_manager.h"
 #include "liveops/rules/operation_event_manager.h"
 #include "liveops/rules/transfer_flow_ad_manager.h"
+#include "story/rules/game_data.h"
 #include "support/commerce_test.h"
+#include "support/loopback_server.h"
 
 namespace brisvane {
 namespace {
@@ -83,6 +86,17 @@ TEST_F(DesktopHostTest, PromotedGamesHaveVideosThatPlayAndInstallWhenOpened) {
     EXPECT_TRUE(Reg::PlatformAPI->IsAppInstalled(offer.pkg));
     EXPECT_TRUE(TransferFlowAdManager::IsTrfAdInstalled(offer.pkg));
   }
+}
+
+TEST_F(DesktopHostTest, WithoutTheServerOrTheNetworkTheStoryPlaysOn) {
+  options.launch.api = LoopbackServer::RefusingUrl();
+  Start(5);
+  Network::SetReachable(false);
+  EnterLevel();
+  WaitForBoard();
+  WinLevel();
+  WaitForDialog("LevelClearDialog");
+  EXPECT_EQ(GameData::MaxPassedLevel, 5);
 }
 
 TEST_F(DesktopHostTest, TheAnalyticsFileStaysBoundedAcrossRuns) {

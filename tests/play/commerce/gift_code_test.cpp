@@ -1,4 +1,5 @@
 #include "engine/net/network.h"
+#include "frame/lifecycle/application_start.h"
 #include "support/commerce_test.h"
 #include "support/fake_host.h"
 
@@ -65,6 +66,16 @@ TEST_F(GiftCodePlayTest, OnlyALinkWithTheCommandAndACodePays) {
     Settle();
     EXPECT_EQ(Coins(), kCoins + paid) << link;
   }
+}
+
+TEST_F(GiftCodePlayTest, ALinkThatPaysWhileTheDialogIsOpenClosesIt) {
+  Start();
+  OpenDialog();
+  ApplicationStart::Instance->InterAppAction.Emit("giftcode",
+                                                  std::map<std::string, std::string>{{"code", "SPOON"}});
+  WaitForNoDialog();
+  Settle();
+  EXPECT_EQ(Coins(), kCoins + 100);
 }
 
 TEST_F(GiftCodePlayTest, ASilentOrGarbledHostCostsOnlyTime) {

@@ -61,6 +61,43 @@ TEST_F(OfferPlayTest, OpensInALevelAndStaysOnItsButtonBar) {
   WaitForDialog(kDialog);
 }
 
+// Level 21 opens the first sale of an hour, and level 24 the next, in the same level scene.
+TEST_F(OfferPlayTest, TheBoardsButtonFollowsTheNextOfferToo) {
+  Start(21, 100);
+  EnterLevel();
+  WaitForDialog(kDialog);
+  Tap("IAPGuideDialogNew/CloseButton");
+  game->SkipClock(60 * 60);
+  Wait(0.5);
+  EXPECT_FALSE(Sees("SpecialOfferEntry"));
+  for (int level = 21; level < 24; ++level) {
+    WaitForBoard();
+    WinLevel();
+    // Past the object upgrade that a level may offer.
+    for (int step = 0; step < 40 && !CanTap("LevelClearDialog/NextLevelButton"); ++step) {
+      if (CanTap("NoThanksButton")) Tap("NoThanksButton");
+      Wait(0.5);
+    }
+    Tap("LevelClearDialog/NextLevelButton");
+    Wait(5);
+  }
+  WaitForDialog(kDialog);
+  Tap("IAPGuideDialogNew/CloseButton");
+  game->SkipClock(10 * 60);
+  Wait(0.2);
+  EXPECT_THAT(TextOf("SpecialOfferEntry/Time"), testing::StartsWith("00:49:"));
+}
+
+TEST_F(OfferPlayTest, AnOfferWithoutAMultiplierShowsOneOfItsOwn) {
+  Start();
+  DialogManager::ShowDialog(
+      DialogType::IAPGuideDialogNew,
+      IAPGuideDialogNewContext(Scences::Home, PayableUnit::Create("epic_deal", 19.99f)));
+  WaitToSee("IAPGuideDialogNew/Off");
+  EXPECT_EQ(TextOf("IAPGuideDialogNew/Off"), "150X");
+  EXPECT_FALSE(Sees("IAPGuideDialogNew/Hints"));
+}
+
 TEST_F(OfferPlayTest, AnOfferOfNothingClosesAtOnce) {
   Start();
   DialogManager::ShowDialog(DialogType::IAPGuideDialogNew, IAPGuideDialogNewContext(Scences::Home, {}));

@@ -193,6 +193,15 @@ TEST_F(ShopPlayTest, LeavingOffersAVideoFromTheThirdVisitUnlessSomethingWasBough
     EXPECT_FALSE(SceneNavigator::Instance->IsLoading());
   }
 
+  Network::SetReachable(false);
+  OpenShop();
+  Back();
+  Tap("ShopFreeCoinsDialog/WatchButton");
+  WaitForText("Sorry, a video isn't available at this time.");
+  EXPECT_EQ(Coins(), kCoins + 50);
+  Back();
+  Network::SetReachable(true);
+
   OpenShop();
   Buy("vip_bundle");
   Back();

@@ -2,6 +2,7 @@
 #include "frame/storage/pref_keys.h"
 #include "home/drama/cut_scene_contexts.h"
 #include "home/rules/drama_manager.h"
+#include "story/escape/object_views.h"
 #include "support/play_test.h"
 
 namespace brisvane {
@@ -57,6 +58,15 @@ TEST_F(CutScenesTest, EachSettingPlaysItsDramaThenTheProgressThenThePage) {
     ExpectOnePage();
     EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::LAST_SHOW_PROGRESS_LEVEL), level);
   }
+}
+
+TEST_F(CutScenesTest, TheToolOnTheSetIsTheOneThatTheWonLevelBrings) {
+  Show(28, "P00045");
+  WaitForDialog("PrisonAnimDialog");
+  // It may be out of sight in the drama's hand, but it is the one in the set.
+  for (const Tool* tool : Stage::Root().Find("PrisonAnimDialog")->AllBelow<Tool>())
+    EXPECT_EQ(tool->GetNode().IsActive(), tool->Id == 3) << "the fork, not tool " << tool->Id;
+  ExpectOnePage();
 }
 
 TEST_F(CutScenesTest, SkippingEndsTheDramaOnce) {

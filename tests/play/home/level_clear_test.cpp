@@ -17,10 +17,17 @@ TEST_F(LevelClearTest, AVideoPaysOnceHoweverThePageIsLeft) {
     Wait(2);
     EXPECT_EQ(TextOf("Today/Number"), "30");
     EXPECT_EQ(TextOf("CoinText"), "+35");
+    EXPECT_EQ(TextOf("Gift/Reminder"), "CLAIM");
     EXPECT_TRUE(Sees("BoostText"));
     if (way == "back") Shot("level_clear");
     Tap("WatchVideoButton");
     WaitForDialog("AddDiamondsAnimate_2");
+    if (way == "by itself") {
+      Wait(6.1);
+      EXPECT_TRUE(IsOpen("LevelClearDialog"));
+      Wait(0.4);
+      EXPECT_FALSE(IsOpen("LevelClearDialog"));
+    }
     if (way == "continue") Tap("NextLevelButton");
     if (way == "back") {
       Back();

@@ -105,6 +105,22 @@ TEST_F(PostLevelChainTest, ADramaInTheCellLeadsToCutScenesOneAfterAnotherOrASkip
   }
 }
 
+TEST_F(PostLevelChainTest, TheEscapeIsCalledForInAnyLetterCase) {
+  ChainDramas({{"B00006", "Escape"}});
+  Win(6);
+  WaitToSee("EscapeNewspaper");
+  WaitForDialog("EscapeSuccessDialog");
+  EXPECT_TRUE(GameData::IsEscaped());
+}
+
+TEST_F(PostLevelChainTest, TheCellShowsTheToolOfTheDayBeforeTheNewOne) {
+  LaunchAtLevel(28);
+  EnterLevel();
+  WaitForBoard();
+  EXPECT_TRUE(Sees("SynopsisContainer/Tool2")) << "the nail";
+  EXPECT_FALSE(Sees("SynopsisContainer/Tool3")) << "the fork, which this level brings";
+}
+
 TEST_F(PostLevelChainTest, TheBackKeyLeavesARunningDramaForHomeAndKeepsTheWin) {
   for (const int level : {6, 8}) {
     Win(level);
@@ -184,6 +200,8 @@ TEST_F(PostLevelChainTest, TheEscapeMakesTheNewsAndLeadsToTheSea) {
   Shot("newspaper");
   EXPECT_FALSE(GameData::IsEscaped());
   Tap("EscapeSuccessDialog/ContinueButton");
+  ExpectHostCalls({fmt::format(R"("escaped","{}","")", GameData::GetLevelName(GameData::ESAPE_LEVEL))});
+  EXPECT_THAT(sounds->Take(), testing::Contains("Sound/Button"));
   Tap("NextLevelButton");
   EXPECT_EQ(pages->count, 1);
 

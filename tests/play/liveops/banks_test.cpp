@@ -1,7 +1,7 @@
 #include "frame/scenes/scene_navigator.h"
-#include "liveops/banks/bank_dialogs.h"
 #include "liveops/rules/ope_cplayer_prefs.h"
 #include "liveops/rules/ope_reg.h"
+#include "liveops/rules/operation_event_manager.h"
 #include "story/rules/currency_manager.h"
 #include "story/rules/game_data.h"
 #include "support/board_test.h"
@@ -20,6 +20,28 @@ class BanksPlay : public BoardTest {
     options.prefs.Set(Banks::ELEPHANT_BANK_COINS, elephant);
     LaunchAtLevel(kLevel);
     startCoins = CurrencyManager::DiamondCount();
+  }
+
+  // Wins a level and taps the piggy bank on its clear page, once the level's coins are in.
+  void OpenPig() {
+    const int savings =
+        std::min(Banks::GetBankCoins() + Banks::GetBankRewardByFloor(), Banks::BANK_MAX_COINS);
+    EnterLevel();
+    WaitForBoard();
+    WinLevel();
+    WaitForDialog("LevelClearDialog");
+    WaitUntil([savings] { return Banks::GetBankCoins() == savings; }, "the level's coins");
+    Wait(1);
+    startCoins = CurrencyManager::DiamondCount();
+    Tap("LevelClearDialog/PigBank");
+    WaitForDialog("PigBankDialog");
+  }
+
+  void OpenElephant() {
+    EnterLevel();
+    WaitForBoard();
+    Tap("ExtraButton");
+    WaitForDialog("ElephantBankDialog");
   }
 
   void Buy() {
@@ -102,6 +124,11 @@ TEST_F(BanksPlay, AnExtraWordFillsTheElephantWhichIsBoughtAndClaimed) {
   Guess(ExtraWord());
   WaitUntil([] { return Banks::GetElephantBankCoins() == 1000; }, "the word's coins");
   Tap("ExtraButton");
+  Tap("ElephantBankDialog/ExtraWordsButton");
+  WaitForDialog("ExtraWordsDialog");
+  Back();
+  WaitUntil([] { return !IsOpen("ExtraWordsDialog"); }, "the words to close");
+  EXPECT_TRUE(IsOpen("ElephantBankDialog"));
   Buy();
   Claim();
   EXPECT_EQ(Gained(), 1000);
@@ -109,15 +136,16 @@ TEST_F(BanksPlay, AnExtraWordFillsTheElephantWhichIsBoughtAndClaimed) {
 }
 
 TEST_F(BanksPlay, BelowItsThresholdABankOnlyExplains) {
-  LaunchWithSavings(1499, 0);
-  PigBankOpeDialog::ShowDialog();
+  LaunchWithSavings(1469, 0);
+  OpenPig();
   Tap("BuyButton");
   Wait(1);
   EXPECT_EQ(TextOf("TipsDialog/Message"), Banks::pigBankTips[0]);
   Shot("pig_tip");
   Wait(1.5);
   Tap("PigBankDialog/CloseButton");
-  WaitForNoDialog();
+  WaitUntil([] { return !IsOpen("PigBankDialog"); }, "the bank to close");
+  EXPECT_THAT(OpenDialogs(), testing::ElementsAre("LevelClearDialog"));
   EXPECT_EQ(Banks::GetBankCoins(), 1499);
 }
 
@@ -125,8 +153,8 @@ TEST_F(BanksPlay, ABoughtBankPaysOnceByEveryWayOut) {
   const Action waysOut[] = {[&] { Tap("PigBankDialog/CloseButton"); }, [&] { Back(); },
                             [&] { SceneNavigator::GoHome("test"); }, [&] { LaunchAtLevel(kLevel); }};
   for (const Action& leave : waysOut) {
-    LaunchWithSavings(1530, 1000);
-    PigBankOpeDialog::ShowDialog();
+    LaunchWithSavings(1500, 1000);
+    OpenPig();
     Buy();
     leave();
     Wait(4);
@@ -150,7 +178,7 @@ TEST_F(BanksPlay, SavingsArePaidAfterACrashOrALateAnswerFromTheStore) {
 
 TEST_F(BanksPlay, OnlyItsOwnPaymentMovesABankAndAFailedOneChangesNothing) {
   LaunchWithSavings(500, 2000);
-  ElephantBankOpeDialog::ShowDialog(ElephantBankOpeDialogContext(false));
+  OpenElephant();
   for (const char* outcome : {OpeEventName::PAYMENT_SUCCEED, OpeEventName::PAYMENT_FAILED}) {
     Announce(outcome, PayableUnit::Create("coin_1", 0.99f));
   }

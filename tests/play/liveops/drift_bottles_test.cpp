@@ -21,7 +21,12 @@ class DriftBottlesPlay : public PlayTest {
   bool Pick(std::string_view button = "PickButton") {
     Tap(button);
     WaitForDialog("ReceiveDriftBottleDialog");
-    return Sees("OpenButton");
+    const bool caught = Sees("OpenButton");
+    if (!caught) {
+      Wait(1);
+      Shot("bottle_nothing");
+    }
+    return caught;
   }
 };
 
@@ -73,6 +78,7 @@ TEST_F(DriftBottlesPlay, ABottleIsPickedReadListedAndAnswered) {
   Network::SetReachable(true);
   Tap("SendDriftBottleDialog/SendButton");
   WaitToSee("ReplyTitle");
+  Shot("bottle_reply");
   Tap("OpenButton");
   const std::string reply = TextOf("OpenDriftBottleDialog/Message");
   Back();

@@ -6,6 +6,7 @@
 #include "liveops/rules/activity_helper.h"
 #include "story/rules/currency_manager.h"
 #include "support/play_test.h"
+#include "support/sound_recorder.h"
 #include "wheel/match/wheel_game_controller.h"
 #include "wheel/rules/wheel_manager.h"
 
@@ -57,6 +58,7 @@ TEST_F(WheelPlay, FromTheLevelsPopUpThroughAWonMatchToTheNext) {
   Tap("OkButton");
   Shot("wheel_guide");
   Tap("WheelGuideDialog/PlayButton");
+  ExpectToldHost({"wheel_auto_popup_show", "wheel_auto_popup_click", "game_page"});
   Wait(9);
   Shot("wheel_matchmaking");
   WaitForScene("WheelGame");
@@ -72,7 +74,9 @@ TEST_F(WheelPlay, FromTheLevelsPopUpThroughAWonMatchToTheNext) {
   Tap("Vowels/O");
   Wait(2);
   Shot("wheel_letter");
+  Back();
   WaitForTurn();
+  EXPECT_FALSE(IsOpen("WheelPauseDialog")) << "the letter's card ignores the back key";
   EXPECT_EQ(Match().roundIndex, 1);
   EXPECT_EQ(Hidden().find('O'), std::string::npos) << "tiles that wait for their reveal are taken";
   Tap("HintButton");
@@ -84,7 +88,9 @@ TEST_F(WheelPlay, FromTheLevelsPopUpThroughAWonMatchToTheNext) {
   WaitUntil([] { return Sees("RobotTurn/Card/Letter"); }, "the robot's letter");
   Wait(1);
   Shot("wheel_robot");
+  Back();
   WaitForTurn();
+  EXPECT_FALSE(IsOpen("WheelPauseDialog")) << "the robot's turn ignores the back key";
   EXPECT_GT(Match().Player->StarCount(), 1);
 
   Solve();
@@ -112,12 +118,20 @@ TEST_F(WheelPlay, AWrongSolutionATimeOutAndPassesLetTheRobotWin) {
   StartMatch();
   Tap("SolveButton");
   Type(std::string(Hidden().size(), 'Z'));
+  EXPECT_TRUE(CanTap("ConfirmButton"));
+  Tap("DeleteKey");
+  EXPECT_FALSE(CanTap("ConfirmButton")) << "a tile is left to type";
+  Type("Z");
   Shot("wheel_typing");
   Tap("ConfirmButton");
   Wait(1.2);
   Shot("wheel_wrong");
   WaitForTurn();
+  engine::SoundRecorder sounds;
+  Wait(0.1);
+  EXPECT_EQ(TextOf("CountDown/Seconds"), "30");
   WaitUntil([] { return SeesText("Out of time!"); }, "the time-out", kLongTurn);
+  EXPECT_EQ(std::ranges::count(sounds.Take(), "Sound/wheel_countdown"), 5) << "a tick at 5, 4, 3, 2 and 1";
   TipController::instance->ShowTip("A tip that cuts it short");
   WaitForTurn();
   EXPECT_EQ(Match().roundIndex, 3);
@@ -147,16 +161,117 @@ TEST_F(WheelPlay, LeavingTheResultEarlyStillPaysThePotAndTheStageOnce) {
   EXPECT_EQ(Coins(), kPurse - kEntryFee + kPot + kFirstStage);
 }
 
-TEST_F(WheelPlay, ARefusedHintHoldsTheClockAndALostNetworkEndsTheMatch) {
-  StartMatch();
-  SetCoins(0);
-  Tap("HintButton");
-  WaitForDialog("NoEnoughCoinDialog");
-  Wait(WheelGameController::thinkTime + 1);
+TEST_F(WheelPlay, AMatchLeftFromItsResultReturnsToTheLevelItCameFrom) {
+  LaunchAtLevel(kFirstLevel);
+  SetCoins(kPurse);
+  EnterLevel();
+  Tap("WheelGuideDialog/PlayButton");
+  WaitForScene("WheelGame");
+  WaitForTurn();
+  Solve();
+  Wait(3.1);
   Back();
-  Wait(3);
-  EXPECT_FALSE(IsOpen("WheelPauseDialog"));
-  EXPECT_NEAR(std::stoi(TextOf("CountDown/Seconds")), WheelGameController::thinkTime - 3, 2);
+  WaitForScene("Synopsis");
+  Wait(2);
+  Shot("wheel_back_at_level");
+  EXPECT_TRUE(Sees("WheelEventEntry")) << "the mission goes on";
+  EXPECT_FALSE(WheelGameController::instance);
+  EXPECT_EQ(WheelManager::LoadWheelCount(), 1);
+}
+
+TEST_F(WheelPlay, APhraseStandsCentredOnItsLongestLineWithItsPunctuationShown) {
+  Content::Override("wheel_levels_first",
+                    R"({"levels": [{"id": 1, "text": "It's a deal", "guide": "A handshake"}]})");
+  StartMatch();
+  const std::string_view phrase = "..IT'S.A.DEAL..";
+  std::string row;
+  int hidden = 0;
+  for (int column = 0; column < std::ssize(phrase); ++column) {
+    const std::string tile = fmt::format("Board/Tiles/Tile[{}]", GamePanel::GRID_WIDTH + column);
+    const bool isHidden = Sees(tile + "/Value/Score");
+    hidden += isHidden;
+    const std::string letter = TextOf(tile + "/Letter");
+    row += isHidden ? phrase[column] : letter.empty() ? '.' : letter[0];
+  }
+  EXPECT_EQ(row, phrase);
+  EXPECT_EQ(hidden, 6) << "two of the eight letters are shown";
+}
+
+TEST_F(WheelPlay, AGivenUpSolutionPaysNoStarsToALaterWin) {
+  Content::Override("wheel_levels_first", R"({"levels": [{"id": 1, "text": "aaaaa", "guide": "A sigh"}]})");
+  std::vector<Json> letters;
+  for (const char letter : WheelManager::Alphabet.substr(1))
+    letters.push_back(Json::Object({{"letter", std::string(1, letter)}, {"weight", 1}}));
+  const Json robot = Json::Object({{"id", 1}, {"letters", Json::Array(std::move(letters))}});
+  const Json vowel = Json::Object({{"letter", "A"}, {"price", 20}});
+  Content::Override(
+      "wheel_config",
+      Json::Object({{"vowels", Json::Array({vowel})}, {"ai_levels", Json::Array({robot})}}).Dump());
+  StartMatch();
+  Tap("SolveButton");
+  Type("A");
+  Tap("PassKey");
+  WaitForTurn();
+  Tap("VowelButton");
+  Tap("Vowels/A");
+  WaitForDialog("SolvedTransitionDialog");
+  EXPECT_EQ(Match().Player->StarCount(), 0) << "a bought vowel pays no stars, nor does the typing given up";
+}
+
+TEST_F(WheelPlay, ARobotWhoseLetterCompletesThePhraseWins) {
+  Content::Override("wheel_levels_first", R"({"levels": [{"id": 1, "text": "aaaaa", "guide": "A sigh"}]})");
+  Content::Override("wheel_config",
+                    R"({"hint_price": 40, "ai_levels": [{"id": 1, "force_letter_right": 1}]})");
+  StartMatch();
+  Tap("PassButton");
+  WaitForDialog("SolvedTransitionDialog");
+  EXPECT_EQ(Preferences::GetString("record_win_wheel"), "0");
+  EXPECT_EQ(Match().roundIndex, 1) << "the player got no turn on a solved phrase";
+}
+
+TEST_F(WheelPlay, PlayingAgainTakesTheFeeAndTheNetwork) {
+  StartMatch();
+  Solve();
+  Tap("ConstellationRewardDialog/ClaimButton");
+  Wait(4);
+  SetCoins(kEntryFee - 1);
+  Tap("ContinueButton");
+  WaitForDialog("NoEnoughCoinDialog");
+  Back();
+  SetCoins(kEntryFee);
+  Network::SetReachable(false);
+  Tap("ContinueButton");
+  WaitForDialog("NetworkErrorDialog");
+  EXPECT_TRUE(IsOpen("SolvedTransitionDialog"));
+  Network::SetReachable(true);
+  Tap("NetworkErrorDialog/OkButton");
+  WaitForScene("Home");
+  EXPECT_EQ(Coins(), kEntryFee);
+}
+
+TEST_F(WheelPlay, TheShopAndARefusedHintHoldTheClockAndALostNetworkEndsTheMatch) {
+  StartMatch();
+  const auto secondsLeft = [] { return std::stoi(TextOf("CountDown/Seconds")); };
+  struct Opener {
+    const char* button;
+    const char* dialog;
+    int coins;
+  };
+  for (const auto& [button, dialog, coins] :
+       {Opener{"ShopButton", "ShopDialog", kPurse}, Opener{"HintButton", "NoEnoughCoinDialog", 0}}) {
+    SCOPED_TRACE(button);
+    SetCoins(coins);
+    Wait(1);
+    const int before = secondsLeft();
+    Tap(button);
+    WaitForDialog(dialog);
+    Wait(WheelGameController::thinkTime + 1);
+    Back();
+    Wait(3);
+    EXPECT_FALSE(IsOpen(dialog));
+    EXPECT_FALSE(IsOpen("WheelPauseDialog")) << "the back key closes the core dialog first";
+    EXPECT_NEAR(secondsLeft(), before - 3, 1);
+  }
 
   Network::SetReachable(false);
   Tap("NetworkErrorDialog/OkButton");
@@ -169,16 +284,22 @@ TEST_F(WheelPlay, ACancelledSearchCostsNothingAndAnEndedEventClosesOnATap) {
   SetCoins(kPurse);
   Shot("wheel_entry");
   Tap("WheelEventEntry");
+  Tap("WheelInfoDialog/Mission/Bar/MissionNode[2]");
+  EXPECT_TRUE(SeesText("Play 5 matches to get it")) << "the last stage is not reached yet";
   Tap("WheelInfoDialog/PlayButton");
   Tap("CancelButton");
   Wait(12);
   EXPECT_EQ(Coins(), kPurse);
+  EXPECT_EQ(CountHostCalls("wheel_auto_popup"), 0) << "the entry's dialog was not a pop-up";
   Tap("WheelInfoDialog/CloseButton");
   game->SkipClock(kDay);
   Wait(0.1);
   EXPECT_EQ(TextOf("WheelEventEntry/Time"), "FINISHED");
   Tap("WheelEventEntry");
   EXPECT_EQ(TextOf("WheelInfoDialog/PlayButton/Label"), "DONE");
+  ExpectToldHost({"wheel_end", "timeOut"});
+  Tap("WheelInfoDialog/PlayButton");
+  WaitForNoDialog();
   EXPECT_FALSE(ActivityHelper::GetActivityByType(ActivityType::Battle)->IsOnGoing());
 }
 
@@ -211,6 +332,8 @@ TEST_F(WheelPlay, AFailedSearchCostsNothingAndAPoorPlayerPaysWhatTheyHave) {
   Tap("WheelInfoDialog/PlayButton");
   Network::SetReachable(false);
   WaitForDialog("MessageDialog");
+  Wait(0.5);
+  Shot("wheel_match_failed");
   Network::SetReachable(true);
   Tap("MessageDialog/OkButton");
   EXPECT_EQ(Coins(), 30);
@@ -244,6 +367,7 @@ TEST_F(WheelPlay, MatchesOfRandomTapsEndWithOneResultAndTheRightBalance) {
     Wait(random.Range(0.f, 6.f));
     SceneNavigator::GoHome("wheel");
     WaitForScene("Home");
+    EXPECT_FALSE(WheelGameController::instance);
     EXPECT_EQ(WheelManager::LoadWheelCount(), match);
     EXPECT_EQ(Coins(), balance + (Preferences::GetString("record_win_wheel").ends_with('1') ? kPot : 0));
   }

@@ -87,8 +87,10 @@ void Player::LaunchAtLevel(int level) {
                                 {fmt::format("{}_{}", PrefKeys::IS_SHOW_NEW_TASK, level), 0},
                                 {PrefKeys::LANDING_SHOW_DATE_TIME, now},
                                 {PrefKeys::KEY_LAST_HOME_HILL_SHOW_DATE, now}});
-  ledger.Open(fmt::format("start-up to home at level {}", level));
+  // The first frame loads the game, and belongs to the start-up.
+  ledger.PlayIn("", "");
   game.emplace(options);
+  ledger.Open(fmt::format("splash to home at level {}", level));
   WaitForScene("Home");
 }
 

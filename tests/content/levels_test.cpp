@@ -140,7 +140,11 @@ TEST_F(LevelContentTest, TheTutorialsFindTheLettersTheyTalkAbout) {
   EXPECT_TRUE(std::ranges::is_permutation(daily->Answer, std::string("ATEM")));
 
   const auto guides = ExtraWordGuideVOList::Load().ExtraWordGuides;
-  EXPECT_FALSE(guides.empty());
+  for (int order = kFirstExtraWordGuide; order <= kLastExtraWordGuide; ++order) {
+    const bool guided = std::ranges::find(guides, order, &ExtraWordGuideVO::Level) != guides.end();
+    EXPECT_EQ(guided, GameData::GetLevelInfoByOrder(order)->Hint.empty())
+        << "Levels/ExtraWordGuide, level " << order;
+  }
   for (const ExtraWordGuideVO& guide : guides) {
     const LevelProgressRef state = LevelProgressInfo::GenerateInfo(guide.Level);
     for (const std::string& word : guide.ExtraWords) {

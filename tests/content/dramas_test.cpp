@@ -196,5 +196,51 @@ TEST_F(DramasTest, EveryObjectIsDrawnAndEveryUpgradeIsDescribed) {
   for (const int level : GiftManager::Instance().canUpgradeLevels) EXPECT_THAT(described, Contains(level));
 }
 
+TEST_F(DramasTest, TheObjectsThatTheScenesLookForAreThere) {
+  const auto items = ObjectManager::ObjectListVo().Items;
+  const auto named = [&](const std::string& name) { return std::ranges::find(items, name, &ItemVO::Name); };
+  ASSERT_NE(named("CANDLE"), items.end()) << "the tunnel's light goes out for it";
+  const auto headset = std::ranges::find(items, "item_headset", &ItemVO::AssetName);
+  ASSERT_NE(headset, items.end()) << "its upgrade shows it larger";
+  EXPECT_NE(headset->UpgradeDescription, "");
+
+  ASSERT_NE(named("POSTER"), items.end());
+  ASSERT_NE(named("BIG POSTER"), items.end()) << "takes the poster's place";
+  const auto pictureOnTheHook = [this](int level) {
+    GameData::CurrentLevel = level;
+    const Handle<Node> cell = Instantiate("Stages/Cell");
+    const std::string name = cell->Find<Image>("Poster")->GetPicture()->Name();
+    cell->Destroy();
+    return name;
+  };
+  const int bigger = named("BIG POSTER")->UnlockLevel;
+  EXPECT_EQ(pictureOnTheHook(bigger), "Art/objects/" + named("POSTER")->AssetName);
+  EXPECT_EQ(pictureOnTheHook(bigger + 1), "Art/objects/" + named("BIG POSTER")->AssetName);
+}
+
+TEST_F(DramasTest, TheHoleInTheWallGrowsWithTheTunnel) {
+  constexpr int kLevelsOfGrowth = 51;
+  constexpr int kLeastStages = 5;
+  std::vector<PictureRef> stages;
+  for (int won = 1; won <= kLevelsOfGrowth; ++won) {
+    GameData::MaxPassedLevel = won;
+    ObjectManager::UpdateData(won);
+    // None until the spoon has dug a little.
+    const PictureRef hole = ObjectList::Instance->GetHoleSprite();
+    if (!hole) {
+      EXPECT_TRUE(stages.empty()) << "the hole is gone after level " << won;
+    } else if (stages.empty() || stages.back() != hole) {
+      stages.push_back(hole);
+    }
+  }
+  EXPECT_GE(std::ssize(stages), kLeastStages);
+  const auto area = [](const PictureRef& picture) {
+    return std::ranges::count_if(picture->ReadPixels().pixels, [](const Rgba& pixel) { return pixel.a > 0; });
+  };
+  for (size_t stage = 1; stage < stages.size(); ++stage) {
+    EXPECT_GT(area(stages[stage]), area(stages[stage - 1])) << stages[stage]->Name();
+  }
+}
+
 }  // namespace
 }  // namespace brisvane

@@ -11,6 +11,8 @@ namespace brisvane {
 namespace {
 
 constexpr int kMostTiles = 15;
+// The longest words that the dictionary holds.
+constexpr int kLongestAnswer = 10;
 constexpr int kFirstExtraWordGuide = 5;
 constexpr int kLastExtraWordGuide = 20;
 
@@ -23,6 +25,7 @@ class LevelContentTest : public RulesTest {
   LevelContentTest() {
     GameData::Init();
     ChallengeGameData::Init();
+    unexplained = GameData::GetLevelInfoByOrder(3);
   }
 
   void Check(const std::string& where, const LevelVO* level, const std::function<LevelProgressRef()>& deal) {
@@ -38,11 +41,15 @@ class LevelContentTest : public RulesTest {
     EXPECT_EQ(state->RewardLetters.find_first_not_of(state->Letters), std::string::npos) << "rewards no tile";
     EXPECT_FALSE(StringUtil::Contains(StringUtil::ToUpper(level->Exp + " " + level->Tips), level->Answer))
         << "is given away by its clue or tip";
+    EXPECT_NE(level->Tips, "") << "has no tip";
+    EXPECT_NE(level->Exp.empty(), level != unexplained) << "has a clue only if it is not the third tutorial";
     const auto [first, isNew] = answers.emplace(level->Answer, where);
     EXPECT_TRUE(isNew) << "is also the answer of " << first->second;
   }
 
   std::map<std::string, std::string> answers;
+  // The tutorial of level 3 lets the first guess decide the answer, so no clue could fit.
+  const LevelVO* unexplained = nullptr;
 };
 
 TEST_F(LevelContentTest, EveryLevelCanBeWonAndHasAnAnswerOfItsOwn) {
@@ -71,6 +78,28 @@ TEST_F(LevelContentTest, EveryLevelCanBeWonAndHasAnAnswerOfItsOwn) {
             [=] { return LevelProgressInfo::GenerateChallengeInfo(day, level); });
     }
   }
+}
+
+TEST_F(LevelContentTest, TheStoryStartsShortAndRewardsLettersAllTheWay) {
+  constexpr int kShortStart = 6;
+  constexpr int kLevelsPerReward = 100;
+  int usual = 0;
+  int longest = 0;
+  std::set<int> rewarded;
+  for (int order = 1; order <= GameData::GetLevelsCount(); ++order) {
+    const LevelVO& level = *GameData::GetLevelInfoByOrder(order);
+    const int length = level.LengthOfAnswer();
+    if (order <= kShortStart) {
+      EXPECT_EQ(length, 3) << "Levels/story.levels, level " << order;
+    }
+    usual += length >= 4 && length <= 7;
+    longest = std::max(longest, length);
+    if (!level.RewardLetters.empty()) rewarded.insert((order - 1) / kLevelsPerReward);
+  }
+  EXPECT_GE(usual * 4, GameData::GetLevelsCount() * 3) << "most answers have 4 to 7 letters";
+  EXPECT_EQ(longest, kLongestAnswer);
+  EXPECT_EQ(std::ssize(rewarded), GameData::GetLevelsCount() / kLevelsPerReward)
+      << "a hundred levels pay no coin";
 }
 
 TEST_F(LevelContentTest, ChaptersCoverTheStoryAndBothListsAllowItToBeWon) {
@@ -111,7 +140,11 @@ TEST_F(LevelContentTest, TheTutorialsFindTheLettersTheyTalkAbout) {
   EXPECT_TRUE(std::ranges::is_permutation(daily->Answer, std::string("ATEM")));
 
   const auto guides = ExtraWordGuideVOList::Load().ExtraWordGuides;
-  EXPECT_FALSE(guides.empty());
+  for (int order = kFirstExtraWordGuide; order <= kLastExtraWordGuide; ++order) {
+    const bool guided = std::ranges::find(guides, order, &ExtraWordGuideVO::Level) != guides.end();
+    EXPECT_EQ(guided, GameData::GetLevelInfoByOrder(order)->Hint.empty())
+        << "Levels/ExtraWordGuide, level " << order;
+  }
   for (const ExtraWordGuideVO& guide : guides) {
     const LevelProgressRef state = LevelProgressInfo::GenerateInfo(guide.Level);
     for (const std::string& word : guide.ExtraWords) {

@@ -1,6 +1,8 @@
+#include "engine/storage/files.h"
 #include "liveops/rules/ope_cplayer_prefs.h"
 #include "support/play_test.h"
 #include "wheel/rules/wheel_manager.h"
+#include "wheel/rules/wheel_mission.h"
 
 namespace brisvane::Wheel {
 namespace {
@@ -83,6 +85,20 @@ TEST_F(WheelData, TheRobotFollowsTheResultsWithinItsLevels) {
   EXPECT_EQ(Manager().GetLevelAiConfig().Id, 5);
 }
 
+TEST_F(WheelData, ANewEventBringsItsTopicOrAnotherAndItsMission) {
+  Launch();
+  ActivityDetail event(*Json::Parse(
+      R"({"topic": "Seaside Days", "target_type": "play", "targets": [{"target": 2, "coin": 5, "star": 1}]})"));
+  Manager().SetDetail(event);
+  EXPECT_EQ(&Manager().curLevelInfos(), &Manager().themeLevelInfo.at("SEASIDE DAYS"));
+  EXPECT_EQ(OpeCPlayerPrefs::GetString("wheel_event_topic"), "SEASIDE DAYS");
+  EXPECT_EQ(WheelMissionManager::Instance().Mission->missionType, EWheelMission::play);
+  event.topic = "Nowhere";
+  Manager().SetDetail(event);
+  EXPECT_TRUE(Manager().themeLevelInfo.contains(OpeCPlayerPrefs::GetString("wheel_event_topic")));
+  EXPECT_FALSE(Manager().curLevelInfos().empty());
+}
+
 TEST_F(WheelData, OnlyUsableServerContentReplacesThePhrases) {
   Launch();
   const auto serve = [](int vid, std::string_view text) {
@@ -97,6 +113,23 @@ TEST_F(WheelData, OnlyUsableServerContentReplacesThePhrases) {
   EXPECT_EQ(OpeCPlayerPrefs::GetInt(OpePrefKeys::WHEEL_LEVEL_VID), 7);
   ASSERT_EQ(Manager().curLevelInfos().size(), 1u);
   EXPECT_EQ(Manager().curLevelInfos().front().Text, "FRESH BREAD");
+}
+
+TEST_F(WheelData, PhrasesWhoseFileIsLostOrDamagedComeAgainFromTheServer) {
+  Launch();
+  Wait(1);
+  const std::string path = WheelManager::GetCachePath();
+  const auto phrases = Files::Read(path);
+  ASSERT_TRUE(phrases);
+  for (const auto& damage : {std::optional<std::string>(), std::optional<std::string>("{\"lists\": [")}) {
+    Quit();
+    Files::Remove(path);
+    if (damage) Files::Save(path, *damage);
+    Launch();
+    Wait(1);
+    EXPECT_EQ(Files::Read(path), phrases);
+    EXPECT_EQ(Files::Read(path + ".damaged"), damage);
+  }
 }
 
 }  // namespace

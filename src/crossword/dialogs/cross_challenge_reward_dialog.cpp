@@ -6,6 +6,7 @@
 #include "frame/reg.h"
 #include "frame/scenes/scene_navigator.h"
 #include "frame/time/time_util.h"
+#include "frame/widgets/streak_cards.h"
 #include "home/notices/add_diamonds_dialog.h"
 #include "story/rules/currency_manager.h"
 
@@ -26,7 +27,7 @@ class CrossChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBaseOf<
     OnClick("ContinueButton", &CrossChallengeRewardDialog::OnContinueClick);
     OnClick("ShopButton", &CrossChallengeRewardDialog::OnShopClick);
     const int today = CrossStreak::Today();
-    ShowDays(today);
+    ShowStreakCards(GetNode(), CrossStreak::kRewards, today);
     if (Context().IsReward && CrossStreak::DaysSinceClaim() > 0) {
       willAddAmount = CrossStreak::kRewards[today - 1];
       Sequence().Interval(kClaimDelay).Call([this] { ClaimReward(true); }).Play(this);
@@ -40,16 +41,6 @@ class CrossChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBaseOf<
   }
 
  private:
-  void ShowDays(int today) {
-    for (int day = 1; day <= CrossStreak::totalDays; ++day) {
-      const Handle<Image> card = Find<Image>(fmt::format("Day{}", day));
-      const bool isSecret = day == CrossStreak::totalDays && today < day;
-      card->SetPicture(day <= today ? "Art/ui/card_amber" : "Art/ui/card");
-      card->Find("Done")->SetActive(day <= today);
-      card->Find<Text>("Amount")->SetText(isSecret ? "???" : std::to_string(CrossStreak::kRewards[day - 1]));
-    }
-  }
-
   void ClaimReward(bool animated) {
     const int amount = std::exchange(willAddAmount, 0);
     if (amount == 0) return;

@@ -82,7 +82,13 @@ void Split(std::array<Vertex, 3> corners, float longestSide, bool mayTurn, Polyg
 std::vector<Vertex> SoftwareTriangles(std::span<const Vertex> vertices, float longestSide, const Rect& clip) {
   Polygon pieces;
   for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
-    const Polygon part = Clipped({vertices[i], vertices[i + 1], vertices[i + 2]}, clip);
+    const std::array corners{vertices[i], vertices[i + 1], vertices[i + 2]};
+    if (std::ranges::all_of(corners,
+                            [&clip](const Vertex& corner) { return clip.Contains(corner.position); })) {
+      Split(corners, longestSide, true, pieces);
+      continue;
+    }
+    const Polygon part = Clipped({corners.begin(), corners.end()}, clip);
     for (size_t k = 1; k + 1 < part.size(); ++k) {
       if (DoubleArea(part[0], part[k], part[k + 1]) != 0)
         Split({part[0], part[k], part[k + 1]}, longestSide, true, pieces);

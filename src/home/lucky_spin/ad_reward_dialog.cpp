@@ -5,6 +5,7 @@
 #include "frame/reg.h"
 #include "home/lucky_spin/ad_reward_dialog_context.h"
 #include "home/notices/add_diamonds_dialog.h"
+#include "home/notices/video_button.h"
 
 namespace brisvane {
 namespace {
@@ -28,10 +29,7 @@ class AdRewardDialog final : public StoryIpadAdaptedOpeDialogBaseOf<AdRewardDial
     watchAdButton = OnClick("WatchAdButton", &AdRewardDialog::OnWatchAdClicked);
     Reg::EventDispatcher.AddEventListener(AppEventType::LuckySpinRewarded, HANDLER(OnLuckySpinRewarded));
     Reg::EventDispatcher.AddEventListener(AppEventType::LuckySpinClosed, HANDLER(OnLuckySpinClosed));
-    const bool isReady = AppHintRewardAd::LuckySpin.IsLoadedWhenShow();
-    watchAdButton->SetInteractable(isReady);
-    Find<Node>("WatchAdButton/Icon")->SetActive(isReady);
-    Find<Node>("VideoLoading")->SetActive(!isReady);
+    Find<VideoButton>("WatchAdButton")->ShowReady(AppHintRewardAd::LuckySpin.IsLoadedWhenShow());
     FirebaseAnalyticsUtil::recordUserBehavior("Play_luckspin_coinspopup_show");
   }
 

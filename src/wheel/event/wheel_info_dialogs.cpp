@@ -35,6 +35,7 @@ void WheelLobbyDialog::Open(const std::string& name, ActivityRef eventDetail, Wh
 
 void WheelLobbyDialog::SetContext(const OpeDialogContextRef& context) {
   SlotEventDialogOf::SetContext(context);
+  ShowEvent();
   OnClick("CloseButton", [this] {
     SoundHelper::Button();
     Close();
@@ -61,8 +62,7 @@ void WheelLobbyDialog::Enter() {
   WheelMatchOpeDialog::ShowDialog(false, Stage::SceneName());
 }
 
-void WheelEventInfoOpeDialog::SetContext(const OpeDialogContextRef& context) {
-  WheelLobbyDialog::SetContext(context);
+void WheelEventInfoOpeDialog::ShowEvent() {
   if (!LoginHelper::IsLoggedIn()) AutoGuestLogin(nullptr, this).Login();
   if (selfContext->EventDetail) ShowLogo(*selfContext->EventDetail);
   if (IsDone()) ShowDone();

@@ -28,6 +28,8 @@ class WheelLobbyDialog : public SlotEventDialogOf<WheelEventInfoOpeDialogContext
   static void Open(const std::string& name, ActivityRef eventDetail, WheelMissionRef mission, bool isGuide,
                    std::string page);
   bool IsDone() const override { return false; }
+  // Before the buttons are bound.
+  virtual void ShowEvent() {}
 
  private:
   ActivityRef ShownEvent() const override { return selfContext ? selfContext->EventDetail : nullptr; }
@@ -40,9 +42,9 @@ class WheelEventInfoOpeDialog final : public WheelLobbyDialog {
   static void ShowDialog(ActivityRef eventDetail, WheelMissionRef mission, bool isGuide, std::string page) {
     Open("WheelInfoDialog", std::move(eventDetail), std::move(mission), isGuide, std::move(page));
   }
-  void SetContext(const OpeDialogContextRef& context) override;
 
  private:
+  void ShowEvent() override;
   bool EndsEvent() const override;
   bool IsDone() const override;
   void ShowLogo(const ActivityDetail& detail);

@@ -189,6 +189,20 @@ TEST_F(TweenTest, RotatesTheShortestWayOrPastAFullTurn) {
   EXPECT_NEAR(owner->Rotation(), 360, 0.01);
 }
 
+TEST_F(TweenTest, CardsTurnEdgeOnAndCountsGoInWholeSteps) {
+  std::vector<int> counts;
+  TurnTo(node, {0, 180}, 1).With(Ease::Linear).Play(owner);
+  CountTo(0, 4, 1, [&counts](int count) { counts.push_back(count); }).With(Ease::Linear).Play(owner);
+  Wait(0.5);
+  EXPECT_NEAR(glm::length(node->ToCanvas().xAxis), 0, 1e-3);
+  EXPECT_NEAR(glm::length(node->ToCanvas().yAxis), 1, 1e-3);
+  Wait(0.6);
+  EXPECT_NEAR(glm::length(node->ToCanvas().xAxis), 1, 1e-3);
+  EXPECT_TRUE(std::ranges::is_sorted(counts));
+  counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
+  EXPECT_THAT(counts, ElementsAre(0, 1, 2, 3, 4));
+}
+
 TEST_F(TweenTest, PathsAreFollowedByDistance) {
   FollowPath(node, {{1, 0}, {1, 0}, {1, 3}}, 1).With(Ease::Linear).Play(owner);
   FollowLocalPath(owner, {{100, 100}, {200, 0}}, 1, PathShape::Spline).With(Ease::Linear).Play(owner);

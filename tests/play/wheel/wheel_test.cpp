@@ -58,6 +58,7 @@ TEST_F(WheelPlay, FromTheLevelsPopUpThroughAWonMatchToTheNext) {
   Tap("OkButton");
   Shot("wheel_guide");
   Tap("WheelGuideDialog/PlayButton");
+  ExpectToldHost({"wheel_auto_popup_show", "wheel_auto_popup_click", "game_page"});
   Wait(9);
   Shot("wheel_matchmaking");
   WaitForScene("WheelGame");
@@ -117,6 +118,10 @@ TEST_F(WheelPlay, AWrongSolutionATimeOutAndPassesLetTheRobotWin) {
   StartMatch();
   Tap("SolveButton");
   Type(std::string(Hidden().size(), 'Z'));
+  EXPECT_TRUE(CanTap("ConfirmButton"));
+  Tap("DeleteKey");
+  EXPECT_FALSE(CanTap("ConfirmButton")) << "a tile is left to type";
+  Type("Z");
   Shot("wheel_typing");
   Tap("ConfirmButton");
   Wait(1.2);
@@ -167,6 +172,9 @@ TEST_F(WheelPlay, AMatchLeftFromItsResultReturnsToTheLevelItCameFrom) {
   Wait(3.1);
   Back();
   WaitForScene("Synopsis");
+  Wait(2);
+  Shot("wheel_back_at_level");
+  EXPECT_TRUE(Sees("WheelEventEntry")) << "the mission goes on";
   EXPECT_FALSE(WheelGameController::instance);
   EXPECT_EQ(WheelManager::LoadWheelCount(), 1);
 }
@@ -189,6 +197,27 @@ TEST_F(WheelPlay, APhraseStandsCentredOnItsLongestLineWithItsPunctuationShown) {
   EXPECT_EQ(hidden, 6) << "two of the eight letters are shown";
 }
 
+TEST_F(WheelPlay, AGivenUpSolutionPaysNoStarsToALaterWin) {
+  Content::Override("wheel_levels_first", R"({"levels": [{"id": 1, "text": "aaaaa", "guide": "A sigh"}]})");
+  std::vector<Json> letters;
+  for (const char letter : WheelManager::Alphabet.substr(1))
+    letters.push_back(Json::Object({{"letter", std::string(1, letter)}, {"weight", 1}}));
+  const Json robot = Json::Object({{"id", 1}, {"letters", Json::Array(std::move(letters))}});
+  const Json vowel = Json::Object({{"letter", "A"}, {"price", 20}});
+  Content::Override(
+      "wheel_config",
+      Json::Object({{"vowels", Json::Array({vowel})}, {"ai_levels", Json::Array({robot})}}).Dump());
+  StartMatch();
+  Tap("SolveButton");
+  Type("A");
+  Tap("PassKey");
+  WaitForTurn();
+  Tap("VowelButton");
+  Tap("Vowels/A");
+  WaitForDialog("SolvedTransitionDialog");
+  EXPECT_EQ(Match().Player->StarCount(), 0) << "a bought vowel pays no stars, nor does the typing given up";
+}
+
 TEST_F(WheelPlay, ARobotWhoseLetterCompletesThePhraseWins) {
   Content::Override("wheel_levels_first", R"({"levels": [{"id": 1, "text": "aaaaa", "guide": "A sigh"}]})");
   Content::Override("wheel_config",
@@ -198,6 +227,26 @@ TEST_F(WheelPlay, ARobotWhoseLetterCompletesThePhraseWins) {
   WaitForDialog("SolvedTransitionDialog");
   EXPECT_EQ(Preferences::GetString("record_win_wheel"), "0");
   EXPECT_EQ(Match().roundIndex, 1) << "the player got no turn on a solved phrase";
+}
+
+TEST_F(WheelPlay, PlayingAgainTakesTheFeeAndTheNetwork) {
+  StartMatch();
+  Solve();
+  Tap("ConstellationRewardDialog/ClaimButton");
+  Wait(4);
+  SetCoins(kEntryFee - 1);
+  Tap("ContinueButton");
+  WaitForDialog("NoEnoughCoinDialog");
+  Back();
+  SetCoins(kEntryFee);
+  Network::SetReachable(false);
+  Tap("ContinueButton");
+  WaitForDialog("NetworkErrorDialog");
+  EXPECT_TRUE(IsOpen("SolvedTransitionDialog"));
+  Network::SetReachable(true);
+  Tap("NetworkErrorDialog/OkButton");
+  WaitForScene("Home");
+  EXPECT_EQ(Coins(), kEntryFee);
 }
 
 TEST_F(WheelPlay, TheShopAndARefusedHintHoldTheClockAndALostNetworkEndsTheMatch) {
@@ -235,16 +284,22 @@ TEST_F(WheelPlay, ACancelledSearchCostsNothingAndAnEndedEventClosesOnATap) {
   SetCoins(kPurse);
   Shot("wheel_entry");
   Tap("WheelEventEntry");
+  Tap("WheelInfoDialog/Mission/Bar/MissionNode[2]");
+  EXPECT_TRUE(SeesText("Play 5 matches to get it")) << "the last stage is not reached yet";
   Tap("WheelInfoDialog/PlayButton");
   Tap("CancelButton");
   Wait(12);
   EXPECT_EQ(Coins(), kPurse);
+  EXPECT_EQ(CountHostCalls("wheel_auto_popup"), 0) << "the entry's dialog was not a pop-up";
   Tap("WheelInfoDialog/CloseButton");
   game->SkipClock(kDay);
   Wait(0.1);
   EXPECT_EQ(TextOf("WheelEventEntry/Time"), "FINISHED");
   Tap("WheelEventEntry");
   EXPECT_EQ(TextOf("WheelInfoDialog/PlayButton/Label"), "DONE");
+  ExpectToldHost({"wheel_end", "timeOut"});
+  Tap("WheelInfoDialog/PlayButton");
+  WaitForNoDialog();
   EXPECT_FALSE(ActivityHelper::GetActivityByType(ActivityType::Battle)->IsOnGoing());
 }
 
@@ -277,6 +332,8 @@ TEST_F(WheelPlay, AFailedSearchCostsNothingAndAPoorPlayerPaysWhatTheyHave) {
   Tap("WheelInfoDialog/PlayButton");
   Network::SetReachable(false);
   WaitForDialog("MessageDialog");
+  Wait(0.5);
+  Shot("wheel_match_failed");
   Network::SetReachable(true);
   Tap("MessageDialog/OkButton");
   EXPECT_EQ(Coins(), 30);

@@ -26,10 +26,12 @@ constexpr double kDay = 24 * kHour;
 
 // Whatever the game keeps a count or a balance of may not drop below zero.
 const std::regex kBalance("coin|diamond|bomb|hint|bank|count|ticket|point|score|token|energy|star|key");
-// What a player taps to leave a dialog or a scene, the likeliest first.
+// What a player taps to leave a dialog or a scene, the likeliest first; the first few leave a
+// scene and come before the back key.
 constexpr std::string_view kWaysOut[] = {"Home",    "Quit",     "Exit",  "Leave", "Close",
                                          "Back",    "Continue", "Skip",  "Ok",    "Claim",
                                          "Collect", "Next",     "Later", "Pause", "Settings"};
+constexpr std::ptrdiff_t kLeavingWays = 4;
 
 uint64_t Setting(const char* name, uint64_t fallback) {
   const char* value = std::getenv(name);
@@ -190,15 +192,19 @@ class ShakeTest : public PlayTest, public testing::WithParamInterface<Start> {
     return fmt::format("{} [{}]", Stage::SceneName(), fmt::join(OpenDialogs(), ", "));
   }
 
+  static std::ptrdiff_t WayOf(const Node& node) {
+    const auto named = std::ranges::find_if(
+        kWaysOut, [&](std::string_view way) { return StringUtil::Contains(node.Name(), way); });
+    return named - std::begin(kWaysOut);
+  }
+
   // A way out by its name, the least tried first; or else any button.
   std::optional<SeenNode> WayOut(const std::map<std::string, int>& tried) {
     const std::vector<SeenNode> nodes = Tappable();
     if (nodes.empty()) return std::nullopt;
     const auto rank = [&tried](const SeenNode& seen) {
       const auto count = tried.find(seen.node->Path());
-      const auto named = std::ranges::find_if(
-          kWaysOut, [&](std::string_view way) { return StringUtil::Contains(seen.node->Name(), way); });
-      return std::pair(count == tried.end() ? 0 : count->second, named - std::begin(kWaysOut));
+      return std::pair(count == tried.end() ? 0 : count->second, WayOf(*seen.node));
     };
     const SeenNode& best = *std::ranges::min_element(nodes, {}, rank);
     if (const auto [times, way] = rank(best); times > 0 && way == std::ssize(kWaysOut)) {
@@ -207,7 +213,7 @@ class ShakeTest : public PlayTest, public testing::WithParamInterface<Start> {
     return best;
   }
 
-  // A button home first, then the back key; where that changes nothing, another way out.
+  // A button that leaves first, then the back key; where that changes nothing, another way out.
   void GoHome() {
     Network::SetReachable(true);
     std::map<std::string, int> tried;
@@ -218,7 +224,7 @@ class ShakeTest : public PlayTest, public testing::WithParamInterface<Start> {
       const std::string before = Screenful();
       if (trace) fmt::print(stderr, "home from {}\n", before);
       std::optional<SeenNode> out = WayOut(tried);
-      if (!out || out->node->Name().find("Home") == std::string::npos) {
+      if (!out || WayOf(*out->node) >= kLeavingWays) {
         Back();
         Wait(kSettle);
         if (AtHome() || Screenful() != before) continue;

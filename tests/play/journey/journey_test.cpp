@@ -2,8 +2,10 @@
 
 #include "crossword/wheel/operating_zone.h"
 #include "driver/game_state.h"
+#include "engine/animation/animator.h"
 #include "frame/reg.h"
 #include "frame/scenes/scene_navigator.h"
+#include "home/rules/drama_manager.h"
 #include "story/rules/game_data.h"
 #include "support/board_test.h"
 #include "wheel/match/wheel_game_controller.h"
@@ -46,7 +48,7 @@ struct Visit {
 
 const Visit kVisits[] = {
     {"daily challenge", {"Home/ChallengeButton", "DailyButton"}, "ChallengeWinDialog"},
-    {"side story", {"Home/ChallengeButton", "SideStoryButton"}, "SideStoryWin"},
+    {"side story", {"Home/ChallengeButton", "SideStoryButton"}, "SideStoryEndDialog"},
     {"crossword", {"CrossChallengeButton"}, "CrossChallengeWinDialog"},
     {"battle", {"WordDiceEventEntry", "WordDiceEventInfoDialog/PlayButton"}, "MoleOnlineResultDialog"},
     {"wheel",
@@ -71,13 +73,9 @@ class WinRecorder : public Mortal {
  public:
   WinRecorder() { Reg::EventDispatcher.AddEventListener(AppEventType::Win, HANDLER(OnWin)); }
   std::set<int> won;
-  std::set<std::string> scenes;
 
  private:
-  void OnWin() {
-    won.insert(GameData::CurrentLevel);
-    scenes.insert(Stage::SceneName());
-  }
+  void OnWin() { won.insert(GameData::CurrentLevel); }
 };
 
 // Dialogs that lead on by themselves, where any button would turn back.
@@ -308,12 +306,20 @@ class JourneyTest : public BoardTest {
   void Notice() {
     for (const std::string& dialog : OpenDialogs()) met.insert(dialog);
     met.insert(Stage::SceneName());
-    if (wins->scenes.contains("SideStory")) met.insert("SideStoryWin");
+    if (!WordBoardOnScreen() || !Board().TakesLetters()) NoticeDramas();
     if (IsOpen("ChapterTalkDialog"))
       chaptersTalked.insert(GameData::GetChapterByLevel(GameData::CurrentLevel)->Name());
   }
 
+  // A drama plays as an animator's state named by its tag.
+  void NoticeDramas() {
+    for (const Animator* animator : Stage::Root().AllBelow<Animator>()) {
+      if (animator->IsPlaying()) dramasPlayed.insert(animator->State());
+    }
+  }
+
   std::set<std::string> met;
+  std::set<std::string> dramasPlayed;
   std::map<std::string_view, int> tries;
   std::map<std::string_view, int> triedAt;
   size_t visitStep = 0;
@@ -342,6 +348,10 @@ TEST_F(JourneyTest, ANewInstallPlaysThroughEveryLevel) {
   const bool whole = LastLevel() == GameData::GetLevelsCount();
   for (const Visit& visit : kVisits)
     EXPECT_TRUE(!whole || met.contains(std::string(visit.playedWhen))) << visit.name;
+  for (const DramaRef& drama : DramaManager::DramaListVo().Dramas) {
+    const bool isReset = drama == DramaManager::GetDefaultDramaVo(drama->Scene);
+    EXPECT_TRUE(!whole || isReset || dramasPlayed.contains(drama->Tag)) << drama->Scene << " " << drama->Tag;
+  }
   for (const ChapterInfo& chapter : GameData::ChapterInfos()) {
     const bool reached = chapter.GetLastLevel() - chapter.LevelCount() < LastLevel();
     EXPECT_TRUE(!reached || chaptersTalked.contains(chapter.Name())) << chapter.Name();

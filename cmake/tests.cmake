@@ -34,3 +34,6 @@ target_link_libraries(brisvane-bench PRIVATE driver benchmark::benchmark_main)
 add_test(NAME Window.RunsOnADisplayRefusesInOneLineAndTakesTapsAfterAResize
          COMMAND ${CMAKE_SOURCE_DIR}/tests/app/window_test.sh $<TARGET_FILE:brisvane>
                  $<TARGET_FILE:brisvane-drive>)
+
+add_test(NAME Saving.TheRealGameKilledAtRandomStartsWithItsLastSave
+         COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/app/kill_test.py $<TARGET_FILE:brisvane-drive>)

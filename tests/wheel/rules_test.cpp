@@ -1,3 +1,4 @@
+#include "engine/storage/files.h"
 #include "liveops/rules/ope_cplayer_prefs.h"
 #include "support/play_test.h"
 #include "wheel/rules/wheel_manager.h"
@@ -112,6 +113,23 @@ TEST_F(WheelData, OnlyUsableServerContentReplacesThePhrases) {
   EXPECT_EQ(OpeCPlayerPrefs::GetInt(OpePrefKeys::WHEEL_LEVEL_VID), 7);
   ASSERT_EQ(Manager().curLevelInfos().size(), 1u);
   EXPECT_EQ(Manager().curLevelInfos().front().Text, "FRESH BREAD");
+}
+
+TEST_F(WheelData, PhrasesWhoseFileIsLostOrDamagedComeAgainFromTheServer) {
+  Launch();
+  Wait(1);
+  const std::string path = WheelManager::GetCachePath();
+  const auto phrases = Files::Read(path);
+  ASSERT_TRUE(phrases);
+  for (const auto& damage : {std::optional<std::string>(), std::optional<std::string>("{\"lists\": [")}) {
+    Quit();
+    Files::Remove(path);
+    if (damage) Files::Save(path, *damage);
+    Launch();
+    Wait(1);
+    EXPECT_EQ(Files::Read(path), phrases);
+    EXPECT_EQ(Files::Read(path + ".damaged"), damage);
+  }
 }
 
 }  // namespace

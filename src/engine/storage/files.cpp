@@ -20,6 +20,7 @@ constexpr size_t kReadChunk = 1 << 16;
 struct Saving {
   std::function<void(SaveStep)> beforeStep;
   bool syncs = true;
+  bool isDiskFull = false;
 };
 // For each thread, so that one other than the game's may save too.
 thread_local Saving saving;
@@ -27,6 +28,16 @@ const OnRunEnd resetSaving([] { saving = {}; });
 
 void Require(bool succeeded, const char* action) {
   if (!succeeded) throw std::system_error(errno, std::generic_category(), action);
+}
+
+bool IsNoRoom(const std::system_error& failure) {
+  return failure.code() == std::errc::no_space_on_device || failure.code().value() == EDQUOT;
+}
+
+void NoteNoRoom(const std::string& path) {
+  if (std::exchange(saving.isDiskFull, true)) return;
+  Log::Error("The disk is full: saves keep their last good copy until there is room (first refused: {})",
+             path);
 }
 
 void Begin(SaveStep step) {
@@ -84,11 +95,21 @@ void Files::Save(const std::string& path, std::string_view bytes, const std::str
     if (!previousPath.empty() && Exists(path)) fs::rename(path, previousPath);
     Begin(SaveStep::Rename);
     fs::rename(temporary, path);
+  } catch (const std::system_error& failure) {
+    Remove(temporary);
+    if (IsNoRoom(failure)) NoteNoRoom(path);
+    throw;
   } catch (...) {
     Remove(temporary);
     throw;
   }
+  saving.isDiskFull = false;
   SyncFolder(folder);
+}
+
+bool Files::IsDiskFull(const std::exception& failure) {
+  const auto* system = dynamic_cast<const std::system_error*>(&failure);
+  return system && IsNoRoom(*system);
 }
 
 void Files::SetAside(const std::string& path) {

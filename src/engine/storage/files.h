@@ -22,6 +22,10 @@ class Files {
   // moves there, and is found only there if the save is cut short just after that.
   static void Save(const std::string& path, std::string_view bytes, const std::string& previousPath = {});
 
+  // Whether a failed save was for want of room. The first such failure is logged here, once until a
+  // save succeeds again, so that callers need not log it.
+  static bool IsDiskFull(const std::exception& failure);
+
   // Renames a damaged file to "<name>.damaged", numbered if need be, so that no save overwrites it.
   static void SetAside(const std::string& path);
 

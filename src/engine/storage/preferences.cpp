@@ -109,7 +109,7 @@ void Preferences::Flush() {
     Files::Save(DataFolder::PathOf(kFile), All().Dump(0), DataFolder::PathOf(kPreviousFile));
     store->changed = false;
   } catch (const std::runtime_error& error) {
-    Log::Error("Cannot save the preferences: {}", error.what());
+    if (!Files::IsDiskFull(error)) Log::Error("Cannot save the preferences: {}", error.what());
   }
 }
 

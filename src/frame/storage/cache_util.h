@@ -27,7 +27,8 @@ struct CacheUtil {
       SaveRecord(value, GetPath(fileName));
       return true;
     } catch (const std::runtime_error& error) {
-      Log::Error("Save cache file failed : {} => {}", GetPath(fileName), error.what());
+      if (!Files::IsDiskFull(error))
+        Log::Error("Save cache file failed : {} => {}", GetPath(fileName), error.what());
       return false;
     }
   }

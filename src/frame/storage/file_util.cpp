@@ -34,8 +34,8 @@ bool FileUtil::SaveBin(const std::string& path, std::string_view bytes) {
   try {
     Files::Save(path, bytes);
     return true;
-  } catch (const std::runtime_error&) {
-    Log::Error("Save file '{}' failed!", path);
+  } catch (const std::runtime_error& error) {
+    if (!Files::IsDiskFull(error)) Log::Error("Save file '{}' failed!", path);
     return false;
   }
 }

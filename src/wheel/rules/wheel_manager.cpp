@@ -72,8 +72,15 @@ void WheelManager::LoadLevelConfig() {
     Files::Remove(GetCachePath());
   } else {
     AddThemeInfos(Json::Parse(LoadServerDataFile()).value_or(Json()));
+    if (themeLevelInfo.empty()) ForgetServerData();
   }
   if (themeLevelInfo.empty()) AddThemeInfos(Content::Tree("wheel_levels")["lists"]);
+}
+
+// The stored version would tell the server that the lost phrases are here already.
+void WheelManager::ForgetServerData() {
+  if (Files::Exists(GetCachePath())) Files::SetAside(GetCachePath());
+  StoreVersion(kShippedVersion);
 }
 
 void WheelManager::AddThemeInfos(const Json& array) {

@@ -50,6 +50,7 @@ class WheelManager final : public MonoSingleton<WheelManager> {
   void LoadRecordData();
   void LoadLevelConfig();
   void AddThemeInfos(const Json& array);
+  void ForgetServerData();
   void LoadAiConfig();
   void LoadRecordWin();
   void SetAiLevel(int level);

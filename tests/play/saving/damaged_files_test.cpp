@@ -137,9 +137,12 @@ TEST_F(DamagedFilesTest, AnyDamagedFileIsSetAsideAndCostsOnlyWhatItHeld) {
       Log::TakeLines();
       Start start = StartGame();
       EXPECT_EQ(start.prefs.Dump(), expected.prefs.Dump()) << "the coins and progress stay";
-      start.files.erase(name);
       Files others = expected.files;
-      others.erase(name);
+      // The previous copy of the preferences follows the saves, which a refetch may add.
+      for (const std::string& left : {name, std::string(Preferences::kPreviousFile)}) {
+        start.files.erase(left);
+        others.erase(left);
+      }
       EXPECT_THAT(Differing(start.files, others, name == kServerPlace), testing::IsEmpty());
       if (const auto setAside = engine::Files::Read(path + ".damaged")) {
         EXPECT_EQ(setAside, damaged);

@@ -1,9 +1,14 @@
 #include <fmt/ranges.h>
 
+#include "crossword/wheel/operating_zone.h"
+#include "driver/game_state.h"
+#include "engine/animation/animator.h"
 #include "frame/reg.h"
 #include "frame/scenes/scene_navigator.h"
+#include "home/rules/drama_manager.h"
 #include "story/rules/game_data.h"
 #include "support/board_test.h"
+#include "wheel/match/wheel_game_controller.h"
 
 namespace brisvane {
 namespace {
@@ -21,10 +26,47 @@ constexpr std::string_view kWaysOn[] = {
     "CancelButton",    "NoButton",       "HomeButton",  "FullScreenButton",
 };
 
+// Once a mode has been played, the ways back home.
+constexpr std::string_view kWaysHome[] = {"LeaveButton", "GoHomeButton", "HomeButton", "BackButton"};
+
 // Offers that a player who buys nothing leaves by another way than the first.
 constexpr std::pair<std::string_view, std::string_view> kDeclined[] = {
     {"IAPGuideDialogNew", "CloseButton"},
+    {"NoEnoughCoinDialog", "CloseButton"},
 };
+
+// A mode or live event that the player enters from home once it is there: the taps that lead in,
+// and what shows once it has been played.
+struct Visit {
+  std::string_view name;
+  std::vector<std::string_view> entry;
+  std::string_view playedWhen;
+  // What must have been played first: the battle and the wheel take turns, and a running wheel event
+  // would keep the battle away.
+  std::string_view after = {};
+};
+
+const Visit kVisits[] = {
+    {"daily challenge", {"Home/ChallengeButton", "DailyButton"}, "ChallengeWinDialog"},
+    {"side story", {"Home/ChallengeButton", "SideStoryButton"}, "SideStoryEndDialog"},
+    {"crossword", {"CrossChallengeButton"}, "CrossChallengeWinDialog"},
+    {"battle", {"WordDiceEventEntry", "WordDiceEventInfoDialog/PlayButton"}, "MoleOnlineResultDialog"},
+    {"wheel",
+     {"WheelEventEntry", "WheelInfoDialog/PlayButton"},
+     "SolvedTransitionDialog",
+     "MoleOnlineResultDialog"},
+    {"wheel's guide",
+     {"WheelEventEntry", "WheelGuideDialog/PlayButton"},
+     "SolvedTransitionDialog",
+     "MoleOnlineResultDialog"},
+    {"drift bottles", {"DriftBottleEntry", "PickButton"}, "ReceiveDriftBottleDialog"},
+    {"promotion", {"TrfAdEntry"}, "TransFlowAdListDialog"},
+    {"special offer", {"SpecialOffEntry"}, "IAPGuideDialogNew"},
+    {"piggy bank", {"LevelClearDialog/PigBank"}, "PigBankDialog"},
+    {"golden elephant", {"Synopsis/Board/Hud/ExtraButton"}, "ElephantBankDialog"},
+};
+constexpr int kVisitTries = 10;
+constexpr double kEntryPatience = 15;
 
 // Which level each win was of.
 class WinRecorder : public Mortal {
@@ -35,6 +77,9 @@ class WinRecorder : public Mortal {
  private:
   void OnWin() { won.insert(GameData::CurrentLevel); }
 };
+
+// Dialogs that lead on by themselves, where any button would turn back.
+constexpr std::string_view kAwaited[] = {"MoleOnlineMatchDialog", "WheelMatchDialog"};
 
 class JourneyTest : public BoardTest {
  protected:
@@ -47,7 +92,9 @@ class JourneyTest : public BoardTest {
   bool Move() {
     // A player who buys nothing.
     if (TapIfReady("PurchaseSheet/CancelButton")) return true;
+    if (TapOnIntoVisit() || JoinAPoppedVisit()) return true;
     const std::vector<std::string> dialogs = OpenDialogs();
+    if (!dialogs.empty() && std::ranges::count(kAwaited, dialogs.back()) > 0) return false;
     for (auto dialog = dialogs.rbegin(); dialog != dialogs.rend(); ++dialog) {
       if (TapWayOn(*dialog)) return true;
     }
@@ -59,8 +106,114 @@ class JourneyTest : public BoardTest {
     if (!dialogs.empty() && onlyGuides && TapLitButton()) return true;
     if (!dialogs.empty()) return false;
     const std::string scene = Stage::SceneName();
-    if (scene == "Home" && TapIfReady("Home/PlayButton")) return true;
-    return TapWayOn(scene);
+    // Entering a match may take a while: matchmaking, a count-down.
+    if (scene == "Home" && visiting && Clock::UnixNow() - enteredAt < kEntryPatience) return false;
+    if (scene == "Home") visiting = nullptr;
+    if (scene == "Home")
+      return EnterAVisit() || LookAtAnEvent() || TapIfReady("Home/PlayButton") || TapWayOn(scene);
+    if (PlayMode(scene) || TapWayOn(scene)) return true;
+    // Played: back home for the story.
+    if (!visiting || !VisitDone() || scene == "Synopsis") return false;
+    Back();
+    return true;
+  }
+
+  // Enters the first mode or event that is there and has not been played yet.
+  // A mode that is still locked is tried again after the next level.
+  bool EnterAVisit() {
+    for (const Visit& visit : kVisits) {
+      if (!IsDue(visit)) continue;
+      if (triedAt[visit.name] == GameData::MaxPassedLevel + 1 || !CanTap(visit.entry.front())) continue;
+      triedAt[visit.name] = GameData::MaxPassedLevel + 1;
+      visiting = &visit;
+      visitStep = 0;
+      return TapOnIntoVisit();
+    }
+    return false;
+  }
+
+  // A battle or wheel event holds its slot until its ended dialog has been seen, so the player looks
+  // in on each once a level.
+  bool LookAtAnEvent() {
+    for (const std::string_view entry : {"WordDiceEventEntry", "WheelEventEntry"}) {
+      if (triedAt[entry] == GameData::MaxPassedLevel + 1 || !CanTap(entry)) continue;
+      triedAt[entry] = GameData::MaxPassedLevel + 1;
+      return TapIfReady(entry);
+    }
+    return false;
+  }
+
+  // An event that opens its own dialog is entered from there.
+  bool JoinAPoppedVisit() {
+    for (const Visit& visit : kVisits) {
+      if (!IsDue(visit)) continue;
+      if (triedAt[visit.name] == GameData::MaxPassedLevel + 1) continue;
+      // An entry on the board or on a dialog is not waited for at home.
+      const std::string_view first = visit.entry.front();
+      const bool atHome = first.find('/') == first.npos || first.starts_with("Home/");
+      for (size_t step = atHome ? 1 : 0; step < visit.entry.size(); ++step) {
+        if (!CanTap(visit.entry[step])) continue;
+        triedAt[visit.name] = GameData::MaxPassedLevel + 1;
+        visiting = &visit;
+        visitStep = step;
+        return TapOnIntoVisit();
+      }
+    }
+    return false;
+  }
+
+  bool TapOnIntoVisit() {
+    if (!visiting || visitStep >= visiting->entry.size() || !TapIfReady(visiting->entry[visitStep]))
+      return false;
+    if (++visitStep < visiting->entry.size()) return true;
+    ++tries[visiting->name];
+    enteredAt = Clock::UnixNow();
+    return true;
+  }
+
+  bool IsDue(const Visit& visit) {
+    return !met.contains(std::string(visit.playedWhen)) && tries[visit.name] < kVisitTries &&
+           (visit.after.empty() || met.contains(std::string(visit.after)));
+  }
+
+  bool VisitDone() const { return !visiting || met.contains(std::string(visiting->playedWhen)); }
+
+  // The modes whose boards are not word rows.
+  bool PlayMode(std::string_view scene) {
+    if (VisitDone()) return false;
+    if (scene == "WordDice") return DragBestWord();
+    if (scene == "WheelGame") return SolveTheWheel();
+    if (scene == "CrossChallenge") return SwipeAnAnswer();
+    return false;
+  }
+
+  bool DragBestWord() {
+    if (!CanTap("Die0") || BoardState().IsNull()) return false;
+    std::vector<Vec2> pixels;
+    for (const int cell : BoardState()["cells"].AsInts())
+      pixels.push_back(PixelOf(Stage::Root().Find(fmt::format("Die{}", cell))));
+    if (pixels.empty()) return false;
+    Drag(pixels);
+    return true;
+  }
+
+  bool SolveTheWheel() {
+    if (!Wheel::WheelGameController::Listening() || !TapIfReady("SolveButton")) return false;
+    for (const char letter : BoardState()["letters"].AsString()) Tap(fmt::format("Key{}", letter));
+    Tap("ConfirmButton");
+    return true;
+  }
+
+  bool SwipeAnAnswer() {
+    const Json board = BoardState();
+    if (board.IsNull() || board["answer"].AsString().empty()) return false;
+    const auto wheel = Stage::Root().Find<CrossChallenge::OperatingZone>("Wheel");
+    if (!wheel) return false;
+    std::vector<Vec2> places;
+    for (const auto& box : wheel->GetLetterBoxesWithWord(board["answer"].AsString()))
+      places.push_back(PixelOf(box));
+    Drag(places);
+    return true;
   }
 
   // Types the answer one tile at a time, so that whatever the board shows in between is answered.
@@ -83,11 +236,12 @@ class JourneyTest : public BoardTest {
     return last != row.npos && TapIfReady(Board().wordPreviewer->letterCells[last]->GetNode().Path());
   }
 
-  // A guide lights up the one button that it teaches.
+  // A guide lights up the one button or tile that it teaches.
   bool TapLitButton() {
     for (const SeenNode& seen : Sight().Nodes()) {
       const std::string path = seen.node->Path();
-      if (seen.tappable && path.ends_with("Button") && TapIfReady(path)) return true;
+      const bool teachable = path.ends_with("Button") || path.find("/Tile") != path.npos;
+      if (seen.tappable && teachable && TapIfReady(path)) return true;
     }
     return false;
   }
@@ -95,6 +249,12 @@ class JourneyTest : public BoardTest {
   bool TapWayOn(std::string_view within) {
     for (const auto& [dialog, button] : kDeclined) {
       if (dialog == within) return TapIfReady(fmt::format("{}/{}", within, button));
+    }
+    // An ended event's play button only says OK.
+    const std::string play = fmt::format("{}/PlayButton", within);
+    if (TextOf(play + "/Label") == "OK" && TapIfReady(play)) return true;
+    for (const std::string_view name : kWaysHome) {
+      if (visiting && VisitDone() && TapIfReady(fmt::format("{}/{}", within, name))) return true;
     }
     for (const std::string_view name : kWaysOn) {
       if (TapIfReady(fmt::format("{}/{}", within, name))) return true;
@@ -104,17 +264,22 @@ class JourneyTest : public BoardTest {
 
   bool TapIfReady(std::string_view path) {
     if (!CanTap(path)) return false;
-    Tap(path);
+    try {
+      Tap(path);
+    } catch (const std::runtime_error&) {
+      // It went, or something came over it, before it was still.
+      return false;
+    }
     return true;
   }
 
   void Journey() {
     double stuck = 0;
     int dayLevel = 0;
-    double levelStart = Clock::UnixNow();
-    int level = 0;
-    const WinRecorder wins;
-    while (!wins.won.contains(LastLevel())) {
+    double levelStart = 0;
+    int level = -1;
+    wins.emplace();
+    while (!wins->won.contains(LastLevel())) {
       Notice();
       if (level != GameData::MaxPassedLevel) levelStart = Clock::UnixNow();
       level = GameData::MaxPassedLevel;
@@ -141,11 +306,26 @@ class JourneyTest : public BoardTest {
   void Notice() {
     for (const std::string& dialog : OpenDialogs()) met.insert(dialog);
     met.insert(Stage::SceneName());
+    if (!WordBoardOnScreen() || !Board().TakesLetters()) NoticeDramas();
     if (IsOpen("ChapterTalkDialog"))
       chaptersTalked.insert(GameData::GetChapterByLevel(GameData::CurrentLevel)->Name());
   }
 
+  // A drama plays as an animator's state named by its tag.
+  void NoticeDramas() {
+    for (const Animator* animator : Stage::Root().AllBelow<Animator>()) {
+      if (animator->IsPlaying()) dramasPlayed.insert(animator->State());
+    }
+  }
+
   std::set<std::string> met;
+  std::set<std::string> dramasPlayed;
+  std::map<std::string_view, int> tries;
+  std::map<std::string_view, int> triedAt;
+  size_t visitStep = 0;
+  double enteredAt = 0;
+  std::optional<WinRecorder> wins;
+  const Visit* visiting = nullptr;
   std::set<std::string> chaptersTalked;
   // The word being typed.
   std::string typing;
@@ -164,6 +344,14 @@ TEST_F(JourneyTest, ANewInstallPlaysThroughEveryLevel) {
   Launch();
   Journey();
   fmt::print("met {}\n", fmt::join(met, ", "));
+  // A shorter stretch reaches only some of the events.
+  const bool whole = LastLevel() == GameData::GetLevelsCount();
+  for (const Visit& visit : kVisits)
+    EXPECT_TRUE(!whole || met.contains(std::string(visit.playedWhen))) << visit.name;
+  for (const DramaRef& drama : DramaManager::DramaListVo().Dramas) {
+    const bool isReset = drama == DramaManager::GetDefaultDramaVo(drama->Scene);
+    EXPECT_TRUE(!whole || isReset || dramasPlayed.contains(drama->Tag)) << drama->Scene << " " << drama->Tag;
+  }
   for (const ChapterInfo& chapter : GameData::ChapterInfos()) {
     const bool reached = chapter.GetLastLevel() - chapter.LevelCount() < LastLevel();
     EXPECT_TRUE(!reached || chaptersTalked.contains(chapter.Name())) << chapter.Name();

@@ -20,8 +20,12 @@ target_link_libraries(brisvane-tests PRIVATE driver GTest::gmock GTest::gtest_ma
 set_source_files_properties(tests/support/fixtures.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON
                             COMPILE_DEFINITIONS FIXTURES_FOLDER="${CMAKE_SOURCE_DIR}/tests/fixtures")
 target_precompile_headers(brisvane-tests PRIVATE <gmock/gmock.h> <frame/prelude.h>)
+# Builds slower than the release one play the journey through its first chapters only.
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
+  set(journey_length ENVIRONMENT BRISVANE_JOURNEY_LEVELS=60)
+endif()
 gtest_discover_tests(brisvane-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                     PROPERTIES TIMEOUT 900)
+                     PROPERTIES TIMEOUT 900 ${journey_length})
 
 glob_sources(benchmark_sources benchmarks)
 add_game_executable(brisvane-bench EXCLUDE_FROM_ALL ${benchmark_sources})

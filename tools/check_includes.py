@@ -8,6 +8,8 @@ from pathlib import Path, PurePosixPath
 SOURCES = Path(__file__).resolve().parent.parent / "src"
 INCLUDE = re.compile(r'^#include (["<])([^">]+)', re.MULTILINE)
 PLATFORM_HEADER = re.compile(r"SDL|curl/|libav|libsw|vorbis/|httplib|jni\.h")
+# Slow to compile, so it stays in the few sources that parse or write JSON.
+HEAVY_HEADER = re.compile(r"nlohmann/")
 ENGINE, FRAME, RULES, FEATURE, OUTSIDE = range(5)
 TOP_FOLDERS = {"engine": ENGINE, "frame": FRAME, "host": OUTSIDE, "app": OUTSIDE}
 
@@ -18,6 +20,8 @@ def layer_of(path: PurePosixPath) -> int:
 
 def fault_of(source: PurePosixPath, bracket: str, header: str) -> str | None:
     if bracket == "<":
+        if source.suffix == ".h" and HEAVY_HEADER.match(header):
+            return "is too heavy for a header"
         allowed = layer_of(source) in (ENGINE, OUTSIDE) or not PLATFORM_HEADER.match(header)
         return None if allowed else "is a platform header"
     if not (SOURCES / header).is_file():

@@ -101,6 +101,11 @@ void Driver::SetPaused(bool paused) {
   Frame();
 }
 
+void Driver::Quit() {
+  App::SetPaused(true);
+  App::Quit();
+}
+
 void Driver::SkipClock(double seconds) { Clock::Skip(seconds); }
 
 Json Driver::Look() const {

@@ -36,6 +36,8 @@ class Driver {
   void Type(std::string_view text);
 
   void SetPaused(bool paused);
+  // As a closed window ends the game: paused first, as a phone does.
+  void Quit();
   void SkipClock(double seconds);
 
   Json Look() const;

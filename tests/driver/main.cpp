@@ -31,6 +31,7 @@ void Serve(const DriverOptions& options) {
   Driver driver(options);
   for (std::string line; std::getline(std::cin, line);)
     std::cout << ExecuteCommand(driver, line).Dump() << std::endl;
+  driver.Quit();
 }
 
 }  // namespace

@@ -9,12 +9,15 @@
 namespace brisvane {
 namespace {
 
-class BackCounter : public Component {
+// Hears the back key and the app's pauses.
+class LifeCounter : public Component {
  public:
   int backs = 0;
+  int pauses = 0;
 
  private:
   void Update() override { backs += Input::BackPressed(); }
+  void AppPaused(bool paused) override { pauses += paused; }
 };
 
 class ProtocolTest : public PlayTest {
@@ -60,6 +63,8 @@ TEST_F(ProtocolTest, ReportsWhatHappenedSinceTheLastState) {
   DialogManager::ShowToast("hello");
   const Json state = Ask("state");
   EXPECT_EQ(state["prefs"]["stored"], Json(7));
+  EXPECT_EQ(state["host"].Dump(), R"([["sendEvents","a","b","c"]])");
+  EXPECT_EQ(Ask("state")["host"].Size(), 0u);
   EXPECT_THAT(state["errors"].AsStrings(), testing::ElementsAre("on purpose"));
   EXPECT_EQ(Ask("state")["errors"].Size(), 0u);
   EXPECT_THAT(Ask("look")["dialogs"].AsStrings(), testing::Contains("Toast"));
@@ -78,7 +83,7 @@ TEST_F(ProtocolTest, TypesGoesBackPausesAndQuits) {
   Content::Override("Form",
                     R"({"layer": "Host", "children": [{"name": "Field", "use": "Pieces/TextField"}]})");
   const Handle<Node> form = Instantiate("Form");
-  BackCounter& counter = form->Add<BackCounter>();
+  LifeCounter& counter = form->Add<LifeCounter>();
   Ask("tap Form/Field");
   Ask("text  two words ");
   EXPECT_EQ(form->Find<TextField>("Field")->GetText(), " two words ");
@@ -90,8 +95,11 @@ TEST_F(ProtocolTest, TypesGoesBackPausesAndQuits) {
   Ask("resume");
   EXPECT_FALSE(App::IsPaused());
 
+  EXPECT_EQ(counter.pauses, 1);
+
   EXPECT_FALSE(Ask("state")["quit"].AsBool(true));
-  App::Quit();
+  game->Quit();
+  EXPECT_EQ(counter.pauses, 2);
   EXPECT_TRUE(Ask("state")["quit"].AsBool());
 }
 

@@ -161,6 +161,28 @@ TEST_F(StackTest, ACoverWithinASceneRunsItsCallbackOnceAndLifts) {
   EXPECT_TRUE(Stage::Root().AllBelow<TransitionBase>().empty());
 }
 
+TEST_F(StackTest, ACoverStartedOnAWideScreenStillCoversItOnceItTurnsNarrow) {
+  Screen::Resize({720, 960});
+  std::vector<Rgba> bare;
+  std::vector<Rgba> covered;
+  const auto corners = [] {
+    const Bitmap shot = App::Screenshot();
+    const int right = shot.width - 2;
+    const int bottom = shot.height - 2;
+    return std::vector<Rgba>{shot.At(1, 1), shot.At(right, 1), shot.At(1, bottom), shot.At(right, bottom)};
+  };
+  SceneNavigator::ShowTransation(
+      [&] {
+        Screen::Resize({411, 960});
+        covered = corners();
+      },
+      TransitionType::Blind);
+  Wait(1.5);
+  bare = corners();
+  ASSERT_EQ(covered.size(), 4u);
+  for (int corner = 0; corner < 4; ++corner) EXPECT_NE(covered[corner], bare[corner]) << corner;
+}
+
 TEST_F(StackTest, TheLoadingOverlayIsCountedAfreshInEachScene) {
   SceneNavigator& navigator = *SceneNavigator::Instance;
   navigator.ShowLoadingPanel();

@@ -15,13 +15,13 @@ class WinListener : public Mortal {
   void OnWin() { heard = true; }
 };
 
-LetterBoxes ShownTiles() {
+}  // namespace
+
+LetterBoxes BoardTest::ShownTiles() {
   LetterBoxes tiles = OperatingZone::Instance->letterBoxes;
   std::erase_if(tiles, [](const auto& tile) { return !tile->IsActive() || tile->IsBlownUp(); });
   return tiles;
 }
-
-}  // namespace
 
 void BoardTest::WaitForBoard() {
   WaitUntil([] { return WordBoardOnScreen() && Board().TakesLetters(); }, "the board to take letters");

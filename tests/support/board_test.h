@@ -19,6 +19,8 @@ class BoardTest : public PlayTest {
   // Returns as the board posts Win.
   void WinLevel();
 
+  // The tiles that can be tapped or are on their way there.
+  static LetterBoxes ShownTiles();
   // The letters of the tiles that show, sorted.
   static std::string Tiles();
   // The answer row: capitals are typed, small letters are hints, and "_" is an empty cell.

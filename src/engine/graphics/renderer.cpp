@@ -78,9 +78,10 @@ struct Renderer::State {
     const SDL_BlendMode mode = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(target, mode);
     std::vector<Vertex> pieces;
-    if (isSoftware && texture)
-      vertices = pieces = SoftwareTriangles(vertices, LongestSafeSide(texture),
+    if (isSoftware) {
+      vertices = pieces = SoftwareTriangles(vertices, texture ? LongestSafeSide(texture) : INFINITY,
                                             {{clip.x, clip.y}, {clip.x + clip.w, clip.y + clip.h}});
+    }
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
     SDL_RenderGeometry(target, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                        static_cast<int>(vertices.size()), nullptr, 0);

@@ -18,7 +18,8 @@ class BlindTransition final : public TransitionBase {
 
   void Initialize() override {
     const Handle<Node> container = Find("Container");
-    const float diagonal = glm::length(container->Size());
+    // The window may change shape while covered, so the strips span any screen.
+    const float diagonal = glm::length(Screen::LargestCanvasSize());
     const float count = std::ceil(diagonal / cellSize);
     for (float i = 0; i < count; ++i) {
       const Handle<Node> strip = cellList.emplace_back(Instantiate(cellTemplate, container));

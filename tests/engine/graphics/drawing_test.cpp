@@ -1,3 +1,5 @@
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/sdl_handles.h"
 #include "engine/scene/stage_view.h"
 #include "engine/storage/files.h"
 #include "engine/ui/image.h"
@@ -117,26 +119,56 @@ TEST_F(DrawingTest, TurnedAndOverhangingPicturesShowWhole) {
   }
   Image& image = *Build(R"({"size": 200, "Image": {}})")->Get<Image>();
   image.SetPicture(Picture::FromBitmap(halves));
-  const std::tuple<float, Vec2, Vec2> cases[] = {
-      {0, {0, 60}, {0, -60}}, {90, {-60, 0}, {60, 0}}, {-90, {60, 0}, {-60, 0}}, {180, {0, -60}, {0, 60}}};
-  for (const auto& [degrees, redAt, blueAt] : cases) {
+  // Degrees, whether it is mirrored top to bottom, and where red and blue show.
+  const std::tuple<float, bool, Vec2, Vec2> cases[] = {
+      {0, false, {0, 60}, {0, -60}},   {90, false, {-60, 0}, {60, 0}}, {-90, false, {60, 0}, {-60, 0}},
+      {180, false, {0, -60}, {0, 60}}, {0, true, {0, -60}, {0, 60}},   {90, true, {60, 0}, {-60, 0}}};
+  for (const auto& [degrees, mirrored, redAt, blueAt] : cases) {
     image.GetNode().SetRotation(degrees);
-    EXPECT_EQ(ColorAt(redAt), kRed) << degrees;
-    EXPECT_EQ(ColorAt(blueAt), kBlue) << degrees;
+    image.GetNode().SetScale({1, mirrored ? -1 : 1});
+    EXPECT_EQ(ColorAt(redAt), kRed) << degrees << (mirrored ? " mirrored" : "");
+    EXPECT_EQ(ColorAt(blueAt), kBlue) << degrees << (mirrored ? " mirrored" : "");
   }
+  image.GetNode().SetScale(1);
 
-  // A picture wider than the screen and hanging below it.
+  // A picture wider than the screen and hanging below it, and a colour far larger than the screen.
   Screen::Resize({720, 960});
   image.SetPicture(Picture::FromBitmap(Bitmap::Filled(1080, 900, kBlue)));
   image.GetNode().SetRotation(0);
   image.GetNode().SetSize({1440, 1200});
   image.GetNode().SetPosition({0, -660});
-  const Bitmap shot = App::Screenshot();
-  int missing = 0;
-  for (int y = shot.height * 3 / 4; y < shot.height; ++y) {
-    for (int x = 0; x < shot.width; ++x) missing += shot.At(x, y) != kBlue;
+  const auto missingBelow = [kBlue] {
+    const Bitmap shot = App::Screenshot();
+    int missing = 0;
+    for (int y = shot.height * 3 / 4; y < shot.height; ++y) {
+      for (int x = 0; x < shot.width; ++x) missing += shot.At(x, y) != kBlue;
+    }
+    return missing;
+  };
+  EXPECT_EQ(missingBelow(), 0);
+  image.GetNode().Destroy();
+  Build(R"({"size": 100000, "rotation": 30, "Image": {"color": "#00f"}})");
+  EXPECT_EQ(missingBelow(), 0);
+}
+
+TEST_F(DrawingTest, APictureIsOneTextureThatGoesWithItsScene) {
+  const Bitmap target = Bitmap::Filled(108, 192);
+  const SdlSurface surface = SurfaceOver(target);
+  const SdlRenderer software(SDL_CreateSoftwareRenderer(surface.get()));
+  Renderer renderer(software.get());
+  Content::Override("Scenes/Pictured",
+                    R"({"children": [{"repeat": 3, "Image": {"picture": "Art/icons/coin"}}]})");
+  Content::Override("Scenes/Bare", "{}");
+  Stage::LoadScene("Pictured");
+  Frames();
+  for (int frame = 0; frame < 2; ++frame) {
+    renderer.Draw(Painted());
+    EXPECT_EQ(renderer.TextureCount(), 1u);
   }
-  EXPECT_EQ(missing, 0);
+  Stage::LoadScene("Bare");
+  Frames();
+  renderer.Draw(Painted());
+  EXPECT_EQ(renderer.TextureCount(), 0u);
 }
 
 TEST_F(DrawingTest, OutsidePicturesMustBeSoundAndSmall) {

@@ -1,3 +1,4 @@
+#include "engine/core/main_queue.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -31,7 +32,37 @@ REGISTER_COMPONENT(Probe);
 constexpr char kFamily[] =
     R"({"name": "A", "Probe": {}, "children": [{"name": "B", "active": false, "Probe": {}}]})";
 
+// Notes each part of a frame that reaches it.
+class FrameProbe : public Component, public PointerListener {
+ private:
+  void Started() override { events->push_back("start"); }
+  void FixedUpdate() override { events->push_back("fixed"); }
+  void Update() override { events->push_back("update"); }
+  void Destroyed() override { events->push_back("destroyed"); }
+  void PointerDown(const Pointer&) override { events->push_back("input"); }
+};
+
 using StageTest = EngineTest;
+
+TEST_F(StageTest, AFrameRunsItsPartsInOrder) {
+  const Handle<Node> node = Build(R"({"size": 200, "blocks": true})");
+  Frames();
+  node->Add<FrameProbe>();
+  const auto note = [](const char* part) { return [part] { events->push_back(part); }; };
+  node->Get<FrameProbe>()->Run([&]() -> Routine {
+    co_await NextFrame();
+    events->push_back("routine");
+    co_await EndOfFrame();
+    events->push_back("end of frame");
+    node->Destroy();
+  });
+  NumberTo(0, 1, 1, [](float) {}).OnUpdate(note("tween")).Play(node);
+  MainQueue::Post(note("answer"));
+  Input::Press(Screen::Viewport().Center());
+  App::Step(0.02f);
+  EXPECT_THAT(TakeEvents(), ElementsAre("answer", "input", "start", "fixed", "tween", "update", "routine",
+                                        "end of frame", "destroyed"));
+}
 
 TEST_F(StageTest, HooksRunInTheirOrder) {
   const Handle<Node> a = Build(kFamily);

@@ -7,6 +7,7 @@
 #include "engine/storage/preferences.h"
 #include "frame/helpers/string_util.h"
 #include "frame/scenes/scene_navigator.h"
+#include "frame/storage/pref_keys.h"
 #include "support/play_test.h"
 
 namespace brisvane {
@@ -15,12 +16,13 @@ namespace {
 // BRISVANE_SHAKE_SEED and BRISVANE_SHAKE_ACTIONS (per start) lengthen a run or replay one;
 // BRISVANE_SHAKE_TRACE prints every action.
 constexpr uint64_t kDefaultSeed = 1;
-constexpr long kDefaultActions = 600;
+constexpr long kDefaultActions = 500;
 constexpr long kCheckpointGap = 100;
 constexpr int kStepsHome = 40;
 constexpr double kSettle = 1.5;
 constexpr double kMinute = 60;
 constexpr double kHour = 60 * kMinute;
+constexpr double kDay = 24 * kHour;
 
 // Whatever the game keeps a count or a balance of may not drop below zero.
 const std::regex kBalance("coin|diamond|bomb|hint|bank|count|ticket|point|score|token|energy|star|key");
@@ -34,7 +36,15 @@ uint64_t Setting(const char* name, uint64_t fallback) {
   return value ? std::stoull(value) : fallback;
 }
 
-class ShakeTest : public PlayTest, public testing::WithParamInterface<int> {
+struct Start {
+  int level;
+  // Without it, what the save holds.
+  std::optional<int> coins;
+  // The longest pause or clock jump.
+  double longestAway = 3 * kDay;
+};
+
+class ShakeTest : public PlayTest, public testing::WithParamInterface<Start> {
  protected:
   using Action = void (ShakeTest::*)();
 
@@ -42,19 +52,21 @@ class ShakeTest : public PlayTest, public testing::WithParamInterface<int> {
     seed = Setting("BRISVANE_SHAKE_SEED", kDefaultSeed);
     actions = static_cast<long>(Setting("BRISVANE_SHAKE_ACTIONS", kDefaultActions));
     trace = std::getenv("BRISVANE_SHAKE_TRACE") != nullptr;
-    random.seed(seed * 7919 + GetParam());
+    random.seed(seed * 7919 + GetParam().level);
     options.seed = seed;
   }
 
   void TearDown() override { Network::SetReachable(true); }
 
   std::string Where() const {
-    return fmt::format("seed {}, start level {}, action {} ({})", seed, GetParam(), index, done);
+    return fmt::format("seed {}, start level {}, action {} ({})", seed, GetParam().level, index, done);
   }
 
   void Note(std::string what) {
     done = std::move(what);
-    if (trace) fmt::print(stderr, "{} {}: {}\n", index, Stage::SceneName(), done);
+    if (trace)
+      fmt::print(stderr, "{} {} {}: {}\n", index, Preferences::GetInt(PrefKeys::USER_DIAMOND_COUNT),
+                 Screenful(), done);
   }
 
   int Between(int low, int high) { return std::uniform_int_distribution(low, high)(random); }
@@ -116,7 +128,7 @@ class ShakeTest : public PlayTest, public testing::WithParamInterface<int> {
   }
 
   void PauseAndResume() {
-    const double away = Between(0, 1) ? Uniform(1, kMinute) : Uniform(kHour, 2 * kDay);
+    const double away = Between(0, 1) ? Uniform(1, kMinute) : Uniform(kMinute, GetParam().longestAway);
     Note(fmt::format("pause for {:.0f} s", away));
     game->SetPaused(true);
     game->SkipClock(away);
@@ -124,7 +136,7 @@ class ShakeTest : public PlayTest, public testing::WithParamInterface<int> {
   }
 
   void JumpClock() {
-    const double by = std::pow(10, Uniform(0, std::log10(3 * kDay)));
+    const double by = std::pow(10, Uniform(0, std::log10(GetParam().longestAway)));
     Note(fmt::format("clock on by {:.0f} s", by));
     game->SkipClock(by);
   }
@@ -179,7 +191,7 @@ class ShakeTest : public PlayTest, public testing::WithParamInterface<int> {
   }
 
   // A way out by its name, the least tried first; or else any button.
-  std::optional<SeenNode> WayOut(std::map<std::string, int>& tried) {
+  std::optional<SeenNode> WayOut(const std::map<std::string, int>& tried) {
     const std::vector<SeenNode> nodes = Tappable();
     if (nodes.empty()) return std::nullopt;
     const auto rank = [&tried](const SeenNode& seen) {
@@ -244,7 +256,8 @@ class ShakeTest : public PlayTest, public testing::WithParamInterface<int> {
 };
 
 TEST_P(ShakeTest, RandomInputBreaksNothingAndHomeStaysInReach) {
-  LaunchAtLevel(GetParam());
+  if (GetParam().coins) options.prefs.Set(PrefKeys::USER_DIAMOND_COUNT, *GetParam().coins);
+  LaunchAtLevel(GetParam().level);
   try {
     Shake();
   } catch (const std::exception& error) {
@@ -252,7 +265,13 @@ TEST_P(ShakeTest, RandomInputBreaksNothingAndHomeStaysInReach) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FromSaves, ShakeTest, testing::Values(1, 25, 120, 1105));
+// The word-search battle and the wheel game open on reaching 12 and 27, and only then, for a day;
+// a match costs more than a new player holds.
+constexpr int kPurse = 1000;
+constexpr double kShortAway = kHour;
+INSTANTIATE_TEST_SUITE_P(FromSaves, ShakeTest,
+                         testing::Values(Start{1}, Start{25}, Start{120}, Start{1105},
+                                         Start{12, kPurse, kShortAway}, Start{27, kPurse, kShortAway}));
 
 }  // namespace
 }  // namespace brisvane

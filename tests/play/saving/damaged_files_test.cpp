@@ -149,7 +149,7 @@ TEST_F(DamagedFilesTest, EachDamagedFileCostsOnlyWhatItHeld) {
         EXPECT_EQ(setAside, damaged);
         EXPECT_THAT(Log::TakeLines(), Contains(HasSubstr(name + ".damaged")));
       }
-      Log::TakeErrors();
+      EXPECT_THAT(Log::TakeErrors(), testing::Each(HasSubstr(name))) << "only the damaged file is blamed";
     }
   }
 }

@@ -1,3 +1,4 @@
+#include "engine/graphics/bitmap.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -27,6 +28,20 @@ TEST_F(LookTest, EveryPersonHasEveryFace) {
     for (const char* face : {"calm", "talk", "happy", "worried", "shocked", "sly", "strain", "asleep"}) {
       EXPECT_TRUE(Instantiate("Puppets/" + who, Stage::Root(), Json::Object({{"face", face}})));
     }
+  }
+}
+
+// A drawing that lost its shapes bakes to a clear or single-coloured plate.
+TEST_F(LookTest, EveryPictureShowsADrawing) {
+  const Json pictures = Content::Tree("pictures");
+  for (const auto& [path, size] : pictures.Members()) {
+    const auto bitmap = Bitmap::Read(Content::FilePath(path + ".png"));
+    ASSERT_TRUE(bitmap) << path;
+    const Rgba first = bitmap->pixels.front();
+    const bool seen = std::ranges::any_of(bitmap->pixels, [](const Rgba& pixel) { return pixel.a > 0; });
+    const bool plate = first.a == 255 &&
+                       std::ranges::all_of(bitmap->pixels, [&](const Rgba& pixel) { return pixel == first; });
+    EXPECT_TRUE(seen && !plate) << path;
   }
 }
 

@@ -1,8 +1,11 @@
 #include "driver/driver.h"
 
+#include <chrono>
+
 #include "app/game.h"
 #include "driver/game_state.h"
 #include "driver/sight.h"
+#include "engine/scene/stage_view.h"
 #include "engine/storage/preferences.h"
 #include "frame/host/host.h"
 
@@ -24,7 +27,7 @@ Json Describe(const SeenNode& seen) {
 
 }  // namespace
 
-Driver::Driver(const DriverOptions& options) {
+Driver::Driver(const DriverOptions& options) : timeFrame(options.timeFrame) {
   try {
     Clock::UseVirtual(options.time);
     Random::SeedRun(options.seed);
@@ -50,9 +53,17 @@ void Driver::Frame() {
   if (App::IsPaused()) {
     Clock::Skip(App::kFrameTime);
     App::StepPaused();
+  } else if (timeFrame) {
+    TimedStep();
   } else {
     App::Step(App::kFrameTime);
   }
+}
+
+void Driver::TimedStep() {
+  const auto start = std::chrono::steady_clock::now();
+  App::Step(App::kFrameTime, [this] { StageView().Paint(list); });
+  timeFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 void Driver::Wait(double seconds) {

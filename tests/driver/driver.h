@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/launch_options.h"
+#include "engine/graphics/draw_list.h"
 #include "frame/prelude.h"
 
 namespace brisvane {
@@ -13,6 +14,8 @@ struct DriverOptions {
   double time = kDefaultTime;
   // An object of integers and texts, stored before start-up.
   Json prefs;
+  // When set, each frame also builds the draw list, as a window does, and is told its length.
+  std::function<void(double seconds)> timeFrame;
 };
 
 // The whole game without a window, on a virtual clock. Places are pixels from the top left.
@@ -43,6 +46,12 @@ class Driver {
   Json Look() const;
   Json State();
   void Shot(const std::string& file) const;
+
+ private:
+  void TimedStep();
+
+  std::function<void(double seconds)> timeFrame;
+  DrawList list;
 };
 
 }  // namespace brisvane

@@ -40,7 +40,9 @@ class ShopPackageItem final : public ShopRow {
   void UpdateView() override;
 };
 
+// The membership row: all it shows is in its template.
 class ShopVIPItem final : public ShopRow {};
+// A row of its own for the removal of ads, which the shop never makes: a ShopBuyItem sells it.
 class ShopRemoveItem final : public ShopRow {};
 
 // A coin pack that buys itself.

@@ -25,8 +25,14 @@ void Toast::WillClose() {
 }
 
 void Toast::DoOpenAction() {
+  spot = Stage::Root().TryFind("ToastSpot");
+  Update();
   SoundHelper::Illegal();
   DialogBase::DoOpenAction();
+}
+
+void Toast::Update() {
+  if (spot) Find("Panel")->SetWorldPosition(spot->WorldPosition());
 }
 
 void Toast::DoCloseAction() {

@@ -20,11 +20,15 @@ class Toast : public DialogBase {
  private:
   void WillClose() override;
   void DoOpenAction() override;
+  // Follows the spot as the screen changes shape.
+  void Update() override;
   void DoCloseAction() override;
 
   Action dismissCallback;
   RoutineHandle dismissRoutine;
   bool closing = false;
+  // A scene whose middle must stay in sight says where its toasts go.
+  Handle<Node> spot;
 };
 
 }  // namespace brisvane

@@ -31,6 +31,8 @@ struct GuideTutorialDialogContext : DialogContext {
   std::string Tip;
   // Only a tap on the lifted target goes on.
   bool isMustClick;
+  // The lifted element that the spotlight, hand and tip follow when the screen changes shape.
+  Handle<Node> Focus;
 };
 
 struct SimpleGuideDialogContext : DialogContext {

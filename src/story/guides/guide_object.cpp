@@ -80,9 +80,9 @@ void GuideObject::OnDetach() {
 
 void GuideObject::Show(Vec2 maskPosition, std::optional<Vec2> target, std::optional<Vec2> handPosition,
                        std::string tip, float maskScaleValue, Breadcrumb from) {
-  DialogManager::ShowDialog(DialogType::GuideTutorialDialog,
-                            GuideTutorialDialogContext(this, maskPosition, handPosition, target, true,
-                                                       std::move(tip), maskScaleValue, std::move(from)));
+  GuideTutorialDialogContext context(this, maskPosition, handPosition, target, true, std::move(tip),
+                                     maskScaleValue, std::move(from));
+  ShowTutorial(std::move(context));
 }
 
 void GuideObject::Show(Vec2 maskPosition, std::string tip, float maskScaleValue) {
@@ -94,9 +94,12 @@ void GuideObject::Show(Vec2 maskPosition, float maskScaleValue, std::string from
 }
 
 void GuideObject::Show(Vec2 maskPosition, std::string tip, bool isMustClicked, float maskScaleValue) {
-  DialogManager::ShowDialog(DialogType::GuideTutorialDialog,
-                            GuideTutorialDialogContext(this, maskPosition, {}, {}, isMustClicked,
-                                                       std::move(tip), maskScaleValue, nullptr));
+  ShowTutorial({this, maskPosition, {}, {}, isMustClicked, std::move(tip), maskScaleValue, nullptr});
+}
+
+void GuideObject::ShowTutorial(GuideTutorialDialogContext context) {
+  if (!elements.empty()) context.Focus = elements.front();
+  DialogManager::ShowDialog(DialogType::GuideTutorialDialog, std::move(context));
 }
 
 void GuideObject::ShowWithTarget(Vec2 maskPosition, Vec2 target, float maskScaleValue, std::string from) {

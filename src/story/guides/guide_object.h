@@ -2,6 +2,7 @@
 
 #include "frame/dialogs/dialog_base.h"
 #include "frame/prelude.h"
+#include "story/guides/guide_dialog_contexts.h"
 #include "story/rules/guide_manager.h"
 
 namespace brisvane {
@@ -48,6 +49,7 @@ class GuideObject : public IGuideObject {
 
  private:
   void SaveStep(int stepId);
+  void ShowTutorial(GuideTutorialDialogContext context);
 
   std::vector<NodeRef> elements;
   // Those of the elements that had no layer of their own.

@@ -11,6 +11,8 @@ constexpr float kSpotlightTime = 0.6f;
 constexpr float kLowestTargetWithTipBelow = -3.5f;
 constexpr float kTipBelow = -3.9f;
 constexpr float kTipAbove = 2.7f;
+// A new screen shape is laid out over a frame or two.
+constexpr int kFramesToSettle = 3;
 
 // Dims all but a spotlight on a tutorial's target, and points at it.
 class GuideTutorialDialog final : public DialogBaseOf<GuideTutorialDialogContext> {
@@ -24,9 +26,36 @@ class GuideTutorialDialog final : public DialogBaseOf<GuideTutorialDialogContext
     if (Context().Object) Context().Object->OnAttach(*this, "UIGuide", 0);
     OnClick("ClickButton", &GuideTutorialDialog::CloseImmediate)->SetActive(!Context().isMustClick);
     Find("Pointer")->SetActive(Context().isMustClick);
+    if (Context().Focus) focusAt = Context().Focus->WorldPosition();
+    canvasAt = Screen::CanvasSize();
   }
 
  private:
+  void Update() override {
+    if (Screen::CanvasSize() != canvasAt) {
+      canvasAt = Screen::CanvasSize();
+      settling = kFramesToSettle;
+    }
+    if (settling > 0) {
+      --settling;
+      Follow();
+    }
+  }
+
+  // Moves the spotlight, the tip and the hand by as much as the focus moved.
+  void Follow() {
+    if (!dialogContext || !Context().Focus) return;
+    const Vec2 moved = Context().Focus->WorldPosition() - focusAt;
+    if (moved == Vec2{}) return;
+    focusAt += moved;
+    Context().MaskPosition += moved;
+    if (Context().Target) *Context().Target += moved;
+    if (Context().HandPosition) *Context().HandPosition += moved;
+    ShowTip();
+    Find("Spotlight")->SetWorldPosition(Context().MaskPosition);
+    PlayHand();
+  }
+
   void ShowTip() {
     const float targetY = Context().MaskPosition.y;
     const Handle<Node> tip = Find("Tip");
@@ -37,6 +66,10 @@ class GuideTutorialDialog final : public DialogBaseOf<GuideTutorialDialogContext
 
   void DoOpenAction() override {
     PlayMaskAnim();
+    PlayHand();
+  }
+
+  void PlayHand() {
     const Vec2 start = Context().HandPosition.value_or(Context().MaskPosition);
     HandAnim& pointer = *Find<HandAnim>("Pointer");
     Context().Target ? pointer.PlayHandSlideAnim(start, *Context().Target) : pointer.PlayHandClickAnim(start);
@@ -54,6 +87,10 @@ class GuideTutorialDialog final : public DialogBaseOf<GuideTutorialDialogContext
   }
 
   void DoCloseAction() override { DidClose(); }
+
+  Vec2 focusAt{};
+  Vec2 canvasAt{};
+  int settling = 0;
 };
 
 REGISTER_COMPONENT(GuideTutorialDialog);

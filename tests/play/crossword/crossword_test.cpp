@@ -69,6 +69,18 @@ class CrosswordTest : public PlayTest {
 
   void Swipe(std::string_view word) { Drag(PlacesOf(word)); }
 
+  // At each shape of screen, the node lies wholly above the grid's page.
+  void ExpectClearOfTheGrid(std::string_view path) {
+    const Vec2 size = Screen::WindowSize();
+    for (const Vec2 shape : {Vec2(411, 960), Vec2(540, 960), Vec2(720, 960)}) {
+      Screen::Resize(shape);
+      Wait(0.1);
+      EXPECT_LE(Sight().Find(path)->pixels.max.y, Sight().Find("Page")->pixels.min.y)
+          << path << " " << shape.x;
+    }
+    Screen::Resize(size);
+  }
+
   void Solve() {
     for (const std::string& word : BoardState()["answers"].AsStrings()) {
       if (AreAllShown(Manager::GetProgressInfo()->GetAnswer(word))) continue;
@@ -126,6 +138,7 @@ TEST_F(CrosswordTest, TheTutorialShowsTheSwipeUntilAnAnswerIsFound) {
   WaitToSee("Hand");
   Wait(0.8);
   Shot("crossword_tutorial");
+  ExpectClearOfTheGrid("SimpleGuideDialog/Panel");
   Swipe(word.substr(0, 2));
   EXPECT_FALSE(Sees("Guides/Hand"));
   WaitToSee("Guides/Hand");
@@ -184,6 +197,7 @@ TEST_F(CrosswordTest, EachKindOfWordGetsItsAnswerAndARestartKeepsThem) {
     if (word == std::string_view("CAT")) {
       Wait(0.3);
       Shot("crossword_toast");
+      ExpectClearOfTheGrid("Toast/Panel");
     }
     Swipe("TEA");
     WaitForNoDialog();

@@ -109,6 +109,22 @@ TEST_F(TutorialsTest, TheBombIsPointedAtUntilItIsUsed) {
   WinLevel();
 }
 
+TEST_F(TutorialsTest, TheSpotlightAndItsHandFollowTheBombWhenTheScreenChangesShape) {
+  EnterUntaught(4);
+  WaitToRead("Bomb can help you");
+  Wait(1);
+  const auto centre = [](std::string_view path) { return Sight().Find(path)->pixels.Center(); };
+  for (const Vec2 shape : {Vec2(411, 960), Vec2(720, 960), Vec2(540, 960)}) {
+    Screen::Resize(shape);
+    Wait(0.5);
+    const Vec2 bomb = centre("BombButton");
+    EXPECT_LT(glm::distance(centre("GuideTutorialDialog/Spotlight"), bomb), 2) << shape.x;
+    EXPECT_LT(glm::distance(centre("GuideTutorialDialog/Pointer/Hand"), bomb), 100) << shape.x;
+  }
+  Tap("BombButton");
+  WaitForNoDialog();
+}
+
 TEST_F(TutorialsTest, AQuickWinIsNotHeldUpByTheBombsAdvice) {
   EnterUntaught(4);
   WinLevel();

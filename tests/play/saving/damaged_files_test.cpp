@@ -33,8 +33,9 @@ struct Start {
   Files files;
 };
 
-// Each file of the data folder in turn is damaged. The game must start as it does when that file is
-// missing, having set the damaged one aside, and keep what every other file holds.
+// Each file of the data folder in turn is damaged. The game must start with all that the other files
+// hold, as it does undamaged, or from the previous copy when the preferences are hit. A damaged file
+// that it reads is set aside and named in the log.
 class DamagedFilesTest : public StoryRoad {
  protected:
   std::string Data() const { return options.launch.dataDir; }
@@ -112,7 +113,7 @@ class DamagedFilesTest : public StoryRoad {
   double time = 0;
 };
 
-TEST_F(DamagedFilesTest, AnyDamagedFileIsSetAsideAndCostsOnlyWhatItHeld) {
+TEST_F(DamagedFilesTest, EachDamagedFileCostsOnlyWhatItHeld) {
   Play();
   Restore();
   const Start whole = StartGame();
@@ -148,7 +149,7 @@ TEST_F(DamagedFilesTest, AnyDamagedFileIsSetAsideAndCostsOnlyWhatItHeld) {
         EXPECT_EQ(setAside, damaged);
         EXPECT_THAT(Log::TakeLines(), Contains(HasSubstr(name + ".damaged")));
       }
-      Log::TakeErrors();
+      EXPECT_THAT(Log::TakeErrors(), testing::Each(HasSubstr(name))) << "only the damaged file is blamed";
     }
   }
 }

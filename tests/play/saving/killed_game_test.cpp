@@ -121,7 +121,8 @@ class KilledGameTest : public StoryRoad {
     }
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == EXIT_SUCCESS) << "the run could not save";
+    ASSERT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == EXIT_SUCCESS)
+        << "the run could not keep its notes";
   }
 
   // The save that must show: the last done, or one that came after it and was being renamed.

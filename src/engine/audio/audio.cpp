@@ -12,23 +12,39 @@ namespace {
 // 23 ms: soon enough after a tap, and long enough to survive a busy machine.
 constexpr Uint16 kBlockSamples = 1024;
 
+// SDL's audio, up from the first opening to the end of the run: taking it down waits a tenth of a
+// second for its device watcher, which a start-up without a device would pay.
+class AudioSystem {
+ public:
+  AudioSystem() : initialized(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {}
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+  ~AudioSystem() {
+    if (initialized) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  bool IsUp() const { return initialized; }
+
+ private:
+  bool initialized;
+};
+
 // Draws on a mixer from SDL's audio thread for as long as it lives.
 class Device {
  public:
-  explicit Device(Mixer& mixer) : initialized(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+  Device(const AudioSystem& system, Mixer& mixer) {
     const SDL_AudioSpec format{.freq = kSampleRate,
                                .format = AUDIO_F32SYS,
                                .channels = 2,
                                .samples = kBlockSamples,
                                .callback = Feed,
                                .userdata = &mixer};
-    if (initialized) id = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (system.IsUp()) id = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
   }
   Device(const Device&) = delete;
   Device& operator=(const Device&) = delete;
   ~Device() {
     if (IsOpen()) SDL_CloseAudioDevice(id);
-    if (initialized) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   bool IsOpen() const { return id != 0; }
@@ -40,11 +56,11 @@ class Device {
     static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<StereoSample*>(bytes), count});
   }
 
-  bool initialized;
   SDL_AudioDeviceID id = 0;
 };
 
 struct Output {
+  std::optional<AudioSystem> system;  // First, so that it goes down last.
   float listenerVolume = 1;
   Signal<const PlayedSound&> played;
   std::optional<Mixer> mixer;
@@ -56,7 +72,9 @@ RunState<Output> output;
 
 bool Audio::Open() {
   Mixer& mixer = OpenWithoutDevice();
-  if (!output->device.emplace(mixer).IsOpen()) {
+  // A system that would not start is tried again, as the driver may have been changed.
+  if (!output->system || !output->system->IsUp()) output->system.emplace();
+  if (!output->device.emplace(*output->system, mixer).IsOpen()) {
     Log::Warning("Playing without sound: {}", SDL_GetError());
     Close();
     return false;

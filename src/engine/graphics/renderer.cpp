@@ -1,5 +1,10 @@
 #include "engine/graphics/renderer.h"
 
+#include <SDL_image.h>
+
+#include <atomic>
+#include <thread>
+
 #include "engine/graphics/sdl_handles.h"
 #include "engine/graphics/software_triangles.h"
 
@@ -22,6 +27,24 @@ Bitmap PixelsFor(const Picture& picture, int halvings) {
   }
   bitmap.BleedEdges();
   return bitmap;
+}
+
+// Decoding is most of a new scene's first frame, and each picture decodes on its own.
+std::vector<Bitmap> PixelsSideBySide(const std::vector<std::pair<const Picture*, int>>& wanted) {
+  constexpr unsigned kMostReaders = 8;
+  std::vector<Bitmap> bitmaps(wanted.size());
+  std::atomic<size_t> next = 0;
+  const auto read = [&] {
+    for (size_t at = next++; at < wanted.size(); at = next++) {
+      bitmaps[at] = PixelsFor(*wanted[at].first, wanted[at].second);
+    }
+  };
+  const unsigned count = std::min<unsigned>(
+      {kMostReaders, std::thread::hardware_concurrency(), static_cast<unsigned>(wanted.size())});
+  std::vector<std::jthread> readers;
+  for (unsigned helper = 1; helper < count; ++helper) readers.emplace_back(read);
+  read();
+  return bitmaps;
 }
 
 SDL_Rect WholePixels(const Rect& rect) {
@@ -48,18 +71,38 @@ struct Renderer::State {
   std::map<std::pair<const Picture*, int>, CachedTexture> textures;
   std::vector<DrawList::Vertex> snapped;
 
+  bool IsCurrent(const DrawList::Batch& batch) const {
+    const auto found = textures.find({batch.picture, batch.halvings});
+    return found != textures.end() && found->second.stamp == batch.stamp;
+  }
+
+  // Textures are made here, on the drawing thread; only the pixels are read on helpers.
+  void UploadNew(const DrawList& list) {
+    std::vector<std::pair<const Picture*, int>> wanted;
+    std::vector<const DrawList::Batch*> batches;
+    for (const DrawList::Batch& batch : list.batches) {
+      if (!batch.picture || batch.vertexCount == 0 || IsCurrent(batch)) continue;
+      if (std::ranges::find(wanted, std::pair(batch.picture, batch.halvings)) != wanted.end()) continue;
+      wanted.emplace_back(batch.picture, batch.halvings);
+      batches.push_back(&batch);
+    }
+    std::vector<Bitmap> bitmaps = PixelsSideBySide(wanted);
+    for (size_t at = 0; at < batches.size(); ++at) Upload(*batches[at], bitmaps[at]);
+  }
+
+  void Upload(const DrawList::Batch& batch, const Bitmap& bitmap) {
+    CachedTexture& cached = textures[{batch.picture, batch.halvings}];
+    cached = {batch.picture->weak_from_this(), batch.stamp,
+              SdlTexture(SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           bitmap.width, bitmap.height))};
+    SDL_UpdateTexture(cached.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Rgba));
+    SDL_SetTextureScaleMode(cached.texture.get(), SDL_ScaleModeLinear);
+  }
+
   SDL_Texture* TextureOf(const DrawList::Batch& batch) {
     if (!batch.picture) return nullptr;
-    CachedTexture& cached = textures[{batch.picture, batch.halvings}];
-    if (cached.stamp != batch.stamp) {
-      const Bitmap bitmap = PixelsFor(*batch.picture, batch.halvings);
-      cached = {batch.picture->weak_from_this(), batch.stamp,
-                SdlTexture(SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             bitmap.width, bitmap.height))};
-      SDL_UpdateTexture(cached.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Rgba));
-      SDL_SetTextureScaleMode(cached.texture.get(), SDL_ScaleModeLinear);
-    }
-    return cached.texture.get();
+    if (!IsCurrent(batch)) Upload(batch, PixelsFor(*batch.picture, batch.halvings));
+    return textures[{batch.picture, batch.halvings}].texture.get();
   }
 
   // The software renderer truncates sizes and places apart, which would open seams between slices.
@@ -89,6 +132,8 @@ struct Renderer::State {
 };
 
 Renderer::Renderer(SDL_Renderer* target) {
+  // Once here, so that pictures read side by side find the decoders ready.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   SDL_RendererInfo info;
   SDL_GetRendererInfo(target, &info);
   state.reset(new State{target, (info.flags & SDL_RENDERER_SOFTWARE) != 0});
@@ -101,6 +146,7 @@ void Renderer::Draw(const DrawList& list) {
   SDL_RenderSetClipRect(state->target, nullptr);
   SDL_SetRenderDrawColor(state->target, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(state->target);
+  state->UploadNew(list);
   const auto& vertices = state->VerticesOf(list);
   for (const DrawList::Batch& batch : list.batches) {
     if (batch.vertexCount > 0)

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "commerce/rules/user_strategy.h"
 #include "engine/storage/files.h"
 #include "frame/helpers/string_util.h"
 #include "frame/host/host.h"
@@ -13,8 +12,6 @@
 namespace brisvane {
 namespace {
 
-constexpr float kRestingPixels = 1;
-constexpr float kPixelsPerDragStep = 12;
 constexpr Vec2 kShotSizes[] = {{540, 960}, {411, 960}, {720, 960}};
 constexpr int kShotGap = 12;
 
@@ -61,18 +58,7 @@ void PlayTest::Launch() {
 
 void PlayTest::LaunchAtLevel(int level) {
   Quit();
-  const auto assume = [this](std::string_view key, Json value) {
-    if (!options.prefs.Has(key)) options.prefs.Set(key, std::move(value));
-  };
-  assume(UserStrategy::PREF_KEY_LAUNCH_COUNT, 1);
-  assume(PrefKeys::MAX_PASSED_LEVEL, level - 1);
-  assume(PrefKeys::PREF_KEY_ESCAPED, level > GameData::ESAPE_LEVEL ? 1 : 0);
-  assume(PrefKeys::IS_ALL_GUIDES_COMPLETED, 1);
-  assume(PrefKeys::IS_ALL_CHALLENGE_GUIDES_COMPLETED, 1);
-  assume(fmt::format("{}_{}", PrefKeys::IS_SHOW_NEW_TASK, level), 0);
-  const std::string now = DateTime::LocalFromUnix(options.time).ToString();
-  assume(PrefKeys::LANDING_SHOW_DATE_TIME, now);
-  assume(PrefKeys::KEY_LAST_HOME_HILL_SHOW_DATE, now);
+  Hand::AssumeReturningPlayer(options.prefs, level, options.time);
   Launch();
   WaitForScene("Home");
 }
@@ -116,30 +102,12 @@ void PlayTest::WaitToSee(std::string_view path) {
 }
 
 void PlayTest::Tap(std::string_view path) {
-  std::optional<Vec2> place;
-  const auto isReady = [&] {
-    const auto before = std::exchange(
-        place, CanTap(path) ? std::optional(Sight().Find(path)->pixels.Center()) : std::nullopt);
-    return before && place && glm::distance(*before, *place) < kRestingPixels;
-  };
-  WaitUntil(isReady, fmt::format("a chance to tap {}", path));
-  game->Tap(*place);
+  RestingTarget target(path);
+  WaitUntil([&] { return target.IsReady(); }, fmt::format("a chance to tap {}", path));
+  game->Tap(target.Place());
 }
 
-void PlayTest::Drag(const std::vector<Vec2>& pixels) {
-  game->Press(pixels.at(0));
-  for (size_t i = 1; i < pixels.size(); ++i) {
-    const float steps = std::ceil(glm::distance(pixels[i - 1], pixels[i]) / kPixelsPerDragStep);
-    for (float step = 1; step <= steps; ++step) game->Move(glm::mix(pixels[i - 1], pixels[i], step / steps));
-  }
-  game->Release();
-}
-
-bool PlayTest::CanTap(std::string_view path) {
-  const auto seen = Sight().Find(path);
-  const Button* button = seen ? seen->node->GetAbove<Button>() : nullptr;
-  return seen && seen->tappable && (!button || button->IsInteractable());
-}
+void PlayTest::Drag(const std::vector<Vec2>& pixels) { Hand::Drag(*game, pixels); }
 
 bool PlayTest::SeesText(std::string_view words) {
   return std::ranges::any_of(Sight().Nodes(),
@@ -149,10 +117,6 @@ bool PlayTest::SeesText(std::string_view words) {
 std::string PlayTest::TextOf(std::string_view path) {
   const auto seen = Sight().Find(path);
   return seen ? seen->text : "";
-}
-
-Vec2 PlayTest::PixelOf(NodeRef node) {
-  return Screen::WorldToPixel(node->LocalToWorld(node->LocalRect().Center()));
 }
 
 bool PlayTest::IsOpen(std::string_view dialogName) {

@@ -4,6 +4,7 @@
 
 #include "driver/driver.h"
 #include "driver/game_state.h"
+#include "driver/hand.h"
 #include "driver/sight.h"
 #include "support/temp_folder.h"
 
@@ -45,11 +46,11 @@ class PlayTest : public testing::Test {
   void Back() { game->Back(); }
 
   static bool Sees(std::string_view path) { return Sight().Find(path).has_value(); }
-  static bool CanTap(std::string_view path);
+  static bool CanTap(std::string_view path) { return Hand::CanTap(path); }
   // Whether any visible text holds these words.
   static bool SeesText(std::string_view words);
   static std::string TextOf(std::string_view path);
-  static Vec2 PixelOf(NodeRef node);
+  static Vec2 PixelOf(NodeRef node) { return Hand::PixelOf(node); }
   static bool IsOpen(std::string_view dialogName);
   // How many host calls since the last look hold these words, as in `"pay","fail"`.
   static int CountHostCalls(std::string_view words);

@@ -2,19 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "commerce/rules/user_strategy.h"
 #include "driver/game_state.h"
+#include "driver/hand.h"
 #include "driver/sight.h"
 #include "frame/scenes/scene_navigator.h"
-#include "frame/storage/pref_keys.h"
-#include "story/rules/game_data.h"
 
 namespace brisvane {
 namespace {
 
 constexpr double kTapPause = 0.25;
-constexpr float kRestingPixels = 1;
-constexpr float kPixelsPerDragStep = 12;
 constexpr double kPercentile = 0.99;
 constexpr double kMilliseconds = 1000;
 
@@ -78,15 +74,8 @@ Player::~Player() { EndRun(); }
 void Player::LaunchAtLevel(int level) {
   game.reset();
   options.launch.dataDir = fmt::format("{}/data{}", folder.Path(), ++launches);
-  const std::string now = DateTime::LocalFromUnix(options.time).ToString();
-  options.prefs = Json::Object({{UserStrategy::PREF_KEY_LAUNCH_COUNT, 1},
-                                {PrefKeys::MAX_PASSED_LEVEL, level - 1},
-                                {PrefKeys::PREF_KEY_ESCAPED, level > GameData::ESAPE_LEVEL ? 1 : 0},
-                                {PrefKeys::IS_ALL_GUIDES_COMPLETED, 1},
-                                {PrefKeys::IS_ALL_CHALLENGE_GUIDES_COMPLETED, 1},
-                                {fmt::format("{}_{}", PrefKeys::IS_SHOW_NEW_TASK, level), 0},
-                                {PrefKeys::LANDING_SHOW_DATE_TIME, now},
-                                {PrefKeys::KEY_LAST_HOME_HILL_SHOW_DATE, now}});
+  options.prefs = Json::Object();
+  Hand::AssumeReturningPlayer(options.prefs, level, options.time);
   // The first frame loads the game, and belongs to the start-up.
   ledger.PlayIn("", "");
   game.emplace(options);
@@ -114,35 +103,15 @@ void Player::WaitForDialog(std::string_view name) {
 }
 
 void Player::Tap(std::string_view path) {
-  std::optional<Vec2> place;
-  const auto isReady = [&] {
-    const auto before = std::exchange(
-        place, CanTap(path) ? std::optional(Sight().Find(path)->pixels.Center()) : std::nullopt);
-    return before && place && glm::distance(*before, *place) < kRestingPixels;
-  };
-  WaitUntil(isReady, fmt::format("a chance to tap {}", path), 30);
-  game->Tap(*place);
+  RestingTarget target(path);
+  WaitUntil([&] { return target.IsReady(); }, fmt::format("a chance to tap {}", path), 30);
+  game->Tap(target.Place());
   Wait(kTapPause);
 }
 
 void Player::Drag(const std::vector<Vec2>& pixels) {
-  game->Press(pixels.at(0));
-  for (size_t i = 1; i < pixels.size(); ++i) {
-    const float steps = std::ceil(glm::distance(pixels[i - 1], pixels[i]) / kPixelsPerDragStep);
-    for (float step = 1; step <= steps; ++step) game->Move(glm::mix(pixels[i - 1], pixels[i], step / steps));
-  }
-  game->Release();
+  Hand::Drag(*game, pixels);
   Wait(kTapPause);
-}
-
-bool Player::CanTap(std::string_view path) {
-  const auto seen = Sight().Find(path);
-  const Button* button = seen ? seen->node->GetAbove<Button>() : nullptr;
-  return seen && seen->tappable && (!button || button->IsInteractable());
-}
-
-Vec2 Player::PixelOf(NodeRef node) {
-  return Screen::WorldToPixel(node->LocalToWorld(node->LocalRect().Center()));
 }
 
 }  // namespace brisvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/driver.h"
+#include "driver/hand.h"
 #include "support/temp_folder.h"
 
 namespace brisvane {
@@ -42,8 +43,8 @@ class Player {
   void EndRun() { game.reset(); }
   const std::string& FolderPath() const { return folder.Path(); }
 
-  static bool CanTap(std::string_view path);
-  static Vec2 PixelOf(NodeRef node);
+  static bool CanTap(std::string_view path) { return Hand::CanTap(path); }
+  static Vec2 PixelOf(NodeRef node) { return Hand::PixelOf(node); }
 
   FrameLedger ledger;
   DriverOptions options;

@@ -17,6 +17,18 @@ class PlayModesTest : public BoardTest {
     Tap(mode);
   }
 
+  // A returning player on the challenge's sixth day, at home; gives their coins.
+  int LaunchOnTheSixthDay() {
+    options.prefs.Set(PrefKeys::CHALLENGE_CURRENT_DAY, 6);
+    LaunchAtLevel(31);
+    return Coins();
+  }
+
+  void EnterTheChallenge() {
+    Choose("DailyButton");
+    WaitForScene("DailyChallenge");
+  }
+
   void WinChallengeLevel() {
     WinLevel();
     WaitForDialog("ChallengeWinDialog");
@@ -49,19 +61,15 @@ class PlayModesTest : public BoardTest {
 };
 
 TEST_F(PlayModesTest, AChallengeDayPaysEachRewardOnceAndClosesUntilTomorrow) {
-  options.prefs.Set(PrefKeys::CHALLENGE_CURRENT_DAY, 6);
-  LaunchAtLevel(31);
-  const int before = Coins();
-  Choose("DailyButton");
-  WaitForScene("DailyChallenge");
+  const int before = LaunchOnTheSixthDay();
+  EnterTheChallenge();
   Shot("challenge_scene");
   WinChallengeLevel();
   Back();  // Before the coins fly.
   WaitForScene("Home");
   EXPECT_EQ(Coins(), before + 4);
 
-  Choose("DailyButton");
-  WaitForScene("DailyChallenge");
+  EnterTheChallenge();
   for (const char* title : {"WIN", "CHALLENCE CLEAR!"}) {
     WinChallengeLevel();
     Wait(3);
@@ -85,11 +93,8 @@ TEST_F(PlayModesTest, AChallengeDayPaysEachRewardOnceAndClosesUntilTomorrow) {
 }
 
 TEST_F(PlayModesTest, LeavingTheDaysRewardAtOncePaysItOnce) {
-  options.prefs.Set(PrefKeys::CHALLENGE_CURRENT_DAY, 6);
-  LaunchAtLevel(31);
-  const int before = Coins();
-  Choose("DailyButton");
-  WaitForScene("DailyChallenge");
+  const int before = LaunchOnTheSixthDay();
+  EnterTheChallenge();
   for (int level = 1; level <= 3; ++level) {
     WinChallengeLevel();
     Tap("ChallengeWinDialog/ContinueButton");
@@ -103,8 +108,7 @@ TEST_F(PlayModesTest, LeavingTheDaysRewardAtOncePaysItOnce) {
 
 TEST_F(PlayModesTest, TheChallengeTellsTheHostWhereThePlayerIsOnPause) {
   LaunchAtLevel(31);
-  Choose("DailyButton");
-  WaitForScene("DailyChallenge");
+  EnterTheChallenge();
   CountHostCalls("recordCurrentStatus");
   game->SetPaused(true);
   Wait(0.1);
@@ -125,8 +129,7 @@ TEST_F(PlayModesTest, TheChallengesTutorialSurvivesBeingLeftMidway) {
   EXPECT_TRUE(SeesText("Tap the third letter"));
 
   Launch();
-  Choose("DailyButton");
-  WaitForScene("DailyChallenge");
+  EnterTheChallenge();
   for (const char* word : {"CAT", "GEM"}) {
     SpellAsShown(word);
     Tap("SubmitButton");

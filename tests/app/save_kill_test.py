@@ -6,8 +6,9 @@ save_kill_test.py PATH_OF_BRISVANE_DRIVE PATH_OF_LIBBRISVANE_SAVE_KILLER
 The stretch wins a level, which fills the piggy bank, takes the level's video coins and buys coins in the
 shop. A first run numbers each write, sync and rename the game makes in its data folder and keeps each
 preferences file it saves. Then, for every step in turn, the stretch is played again from the same folder
-and killed just before that step. The next start must show the coins, level, purchases and bank of the
-last preferences saved before the step, and must log no error.
+and killed just before that step, chosen as the how-manieth time it is taken, since saves are made on a
+thread of their own and interleave with the other steps. The next start must show the coins, level,
+purchases and bank of the last preferences that run saved before it died, and must log no error.
 """
 import concurrent.futures
 import json
@@ -27,8 +28,6 @@ KEPT = [COINS, LEVEL, "level_played", "bank_coins", "iap_purchased_sku_list"]
 PREFERENCES = "preferences.json"
 TILE = re.compile(r"/Tiles/CenterPoint/Tile(?:\[(\d+)\])?$")
 TILE_PAUSE = "wait 0.3"
-# Names drawn from the stand-in server's port, which differs from run to run.
-FROM_PORT = re.compile(r"(nwvdad_|HttpCache/)[^/ .]+")
 WORKERS = 3
 
 
@@ -92,14 +91,16 @@ class Stretch:
             json.dump({"loopback": {"port": port}}, file)
         return os.path.realpath(data)
 
-    def play(self, name, kill_at=0):
-        """The steps taken, each as its kind and the places it touched within the folder."""
+    def play(self, name, kill_at=None):
+        """The steps taken, each as its number, its kind and the places it touched within the folder;
+        `kill_at` is a step and the how-manieth time it is taken."""
         data = self.folder(name)
         log = os.path.join(self.work, name + ".steps")
         copies = os.path.join(self.work, name + ".copies")
         os.mkdir(copies)
         environment = dict(os.environ, LD_PRELOAD=self.killer, BRISVANE_DATA_DIR=data,
-                           BRISVANE_KILL_AT_STEP=str(kill_at), BRISVANE_STEP_LOG=log,
+                           BRISVANE_KILL_STEP=kill_at[0] if kill_at else "",
+                           BRISVANE_KILL_OCCURRENCE=str(kill_at[1] if kill_at else 0), BRISVANE_STEP_LOG=log,
                            BRISVANE_STEP_COPIES=copies,
                            ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
         game = Game(self.drive, data, PLAYED_AT, environment=environment)
@@ -111,8 +112,8 @@ class Stretch:
         if game.process.wait(timeout=120) != (-signal.SIGKILL if kill_at else 0):
             raise AssertionError(f"the game ended with {game.process.returncode}, killed at step {kill_at}")
         with open(log, encoding="utf-8") as lines:
-            steps = [line.split()[1:] for line in lines]
-        return data, [[FROM_PORT.sub(r"\1*", place.replace(data, "")) for place in step] for step in steps], copies
+            steps = [line.rstrip("\n").split(" ", 1) for line in lines]
+        return data, steps, copies
 
     def started_again(self, data):
         game = Game(self.drive, data, STARTED_AGAIN_AT)
@@ -122,29 +123,40 @@ class Stretch:
 
 
 def completes_preferences(step):
-    kind, *places = step
-    return kind in ("rename", "sync") and places[-1] == "/" + PREFERENCES
+    kind, *places = step.split()
+    return kind in ("rename", "sync") and places[-1:] == ["/" + PREFERENCES]
 
 
-def saved_before(step, reference, copies, start):
-    """The preferences of the last save completed before `step`, counted from 1: synced or renamed into
+def saved_before_last(steps, copies, start):
+    """The preferences of the last save a run completed before its last step: synced or renamed into
     their place."""
-    for number in range(step - 1, 0, -1):
-        if completes_preferences(reference[number - 1]):
-            return os.path.join(copies, str(number))
+    for number, step in reversed(steps[:-1]):
+        if completes_preferences(step):
+            return os.path.join(copies, number)
     return os.path.join(start, PREFERENCES)
+
+
+def kill_points(reference):
+    """Each step of the reference run, as the step and the how-manieth time it was taken."""
+    taken = {}
+    for _, step in reference:
+        taken[step] = taken.get(step, 0) + 1
+        yield step, taken[step]
 
 
 def kept(prefs):
     return {key: prefs.get(key) for key in KEPT}
 
 
-def check_kill(stretch, reference, copies, step):
-    data, steps, _ = stretch.play(f"killed{step}", kill_at=step)
-    where = f"killed before step {step} ({' '.join(reference[step - 1])})"
-    if steps != reference[:step]:
-        return f"{where}: the stretch took other steps than the first run"
-    with open(saved_before(step, reference, copies, stretch.start), encoding="utf-8") as file:
+def check_kill(stretch, number, point):
+    try:
+        data, steps, copies = stretch.play(f"killed{number}", kill_at=point)
+    except AssertionError as failure:
+        return f"{point}: {failure}"
+    where = f"killed before {point[0]} (time {point[1]})"
+    if not steps or steps[-1][1] != point[0]:
+        return f"{where}: the run died elsewhere"
+    with open(saved_before_last(steps, copies, stretch.start), encoding="utf-8") as file:
         expected = kept(json.load(file))
     state = stretch.started_again(data)
     shown = kept(state["prefs"])
@@ -158,14 +170,15 @@ def main(drive, killer):
     with tempfile.TemporaryDirectory() as work:
         stretch = Stretch(drive, killer, work)
         stretch.prepare()
-        played, reference, copies = stretch.play("reference")
-        saves = sum(1 for step in reference if completes_preferences(step))
+        played, reference, _ = stretch.play("reference")
+        saves = sum(1 for _, step in reference if completes_preferences(step))
         if saves < 5 or stretch.started_again(played)["prefs"].get(COINS, 0) <= 3000:
             print(f"FAILED: the stretch saved the preferences {saves} times and earned nothing")
             return 1
         with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
-            failures = [failure for failure in pool.map(lambda step: check_kill(stretch, reference, copies, step),
-                                                        range(1, len(reference) + 1)) if failure]
+            points = list(kill_points(reference))
+            failures = [failure for failure in pool.map(lambda numbered: check_kill(stretch, *numbered),
+                                                        enumerate(points, 1)) if failure]
     for failure in failures:
         print("FAILED:", failure)
     print(f"{len(reference)} steps, {len(failures)} failed")

@@ -26,6 +26,8 @@ void Toast::WillClose() {
 
 void Toast::DoOpenAction() {
   spot = Stage::Root().TryFind("ToastSpot");
+  // A scene with little room between its parts may ask for a narrower notice.
+  if (spot && spot->Size().x > 0) Find("Panel")->SetSize(spot->Size());
   Update();
   SoundHelper::Illegal();
   DialogBase::DoOpenAction();

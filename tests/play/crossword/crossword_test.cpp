@@ -82,6 +82,20 @@ class CrosswordTest : public PlayTest {
     Screen::Resize(size);
   }
 
+  // At each shape of screen, the node lies wholly between the top bar and the grid's page.
+  void ExpectBetweenTheBarAndTheGrid(std::string_view path) {
+    const Vec2 size = Screen::WindowSize();
+    for (const Vec2 shape : {Vec2(411, 960), Vec2(540, 960), Vec2(720, 960)}) {
+      Screen::Resize(shape);
+      Wait(0.1);
+      const Rect node = Sight().Find(path)->pixels;
+      for (const char* bar : {"Hud/PauseButton", "Hud/Title", "Hud/ShopButton"})
+        EXPECT_GE(node.min.y, Sight().Find(bar)->pixels.max.y) << path << " under " << bar << " " << shape.x;
+    }
+    Screen::Resize(size);
+    ExpectClearOfTheGrid(path);
+  }
+
   // At each shape of screen, the notice leaves the grid's cells and the wheel's letters wholly in sight,
   // and the buttons of the bar and the sides at least at their centres.
   void ExpectClearOfThePlay(std::string_view path) {
@@ -162,7 +176,7 @@ TEST_F(CrosswordTest, TheTutorialShowsTheSwipeUntilAnAnswerIsFound) {
   WaitToSee("Hand");
   Wait(0.8);
   Shot("crossword_tutorial");
-  ExpectClearOfTheGrid("SimpleGuideDialog/Panel");
+  ExpectBetweenTheBarAndTheGrid("SimpleGuideDialog/Panel");
   Swipe(word.substr(0, 2));
   EXPECT_FALSE(Sees("Guides/Hand"));
   WaitToSee("Guides/Hand");
@@ -221,6 +235,7 @@ TEST_F(CrosswordTest, EachKindOfWordGetsItsAnswerAndARestartKeepsThem) {
     if (word == std::string_view("CAT")) {
       Wait(0.3);
       Shot("crossword_toast");
+      ExpectBetweenTheBarAndTheGrid("Toast/Panel");
       ExpectClearOfThePlay("Toast/Panel");
     }
     Swipe("TEA");

@@ -54,7 +54,7 @@ endforeach()
 
 add_test(NAME Saving.TheRealGameKilledAtEachSaveStepStartsWithItsLastSave
          COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/app/save_kill_test.py $<TARGET_FILE:brisvane-drive>
-                 $<TARGET_FILE:brisvane-save-killer>)
+                 $<TARGET_FILE:brisvane-save-killer> $<TARGET_FILE:brisvane>)
 
 add_test(NAME Saving.ASecondGameIsRefusedWhereWholeFileLocksFail
          COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/app/lock_test.py $<TARGET_FILE:brisvane-drive>

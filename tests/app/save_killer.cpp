@@ -1,9 +1,13 @@
 // Preloaded into the game: numbers each write, sync and rename that reaches the data folder, and kills the
-// game just before the one numbered BRISVANE_KILL_AT_STEP, as a lost battery would.
+// game just before a chosen one, as a lost battery would. Saves are made on a thread of their own, so a
+// step is chosen by what it is and how often it came before, not by its place among all steps.
 //
-//   BRISVANE_DATA_DIR       the data folder, as an absolute path without links
-//   BRISVANE_KILL_AT_STEP   the step to die at; none when missing or 0
-//   BRISVANE_STEP_LOG       a file that gets one line per step: "NUMBER write|sync|rename PATH [TARGET]"
+//   BRISVANE_DATA_DIR          the data folder, as an absolute path without links
+//   BRISVANE_KILL_STEP         the step to die at, as its log line has it without the number
+//   BRISVANE_KILL_OCCURRENCE   which time that step is taken, from 1; none when missing or 0
+//   BRISVANE_STEP_LOG          a file that gets one line per step: "NUMBER write|sync|rename PLACE [TARGET]",
+//                              each place within the data folder and with the names drawn from the stand-in
+//                              server's port, after "nwvdad_" or "HttpCache/", as "*"
 //   BRISVANE_STEP_COPIES    a folder that gets a copy of each file just synced or renamed into place, named
 //                           by the step's NUMBER
 #include <dlfcn.h>
@@ -14,8 +18,10 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -39,7 +45,8 @@ class Steps {
  public:
   Steps()
       : folder(Setting("BRISVANE_DATA_DIR")),
-        killAt(std::atoll(Setting("BRISVANE_KILL_AT_STEP").c_str())),
+        killStep(Setting("BRISVANE_KILL_STEP")),
+        killOccurrence(std::atoll(Setting("BRISVANE_KILL_OCCURRENCE").c_str())),
         copies(Setting("BRISVANE_STEP_COPIES")) {
     if (const std::string log = Setting("BRISVANE_STEP_LOG"); !log.empty())
       logFile = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
@@ -53,8 +60,9 @@ class Steps {
   long long Begin(const char* kind, const std::string& path, const std::string& target = {}) {
     const std::scoped_lock lock(mutex);
     const long long number = ++count;
-    Log(std::to_string(number) + " " + kind + " " + path + (target.empty() ? "" : " " + target) + "\n");
-    if (number == killAt) raise(SIGKILL);
+    const std::string step = kind + (" " + Place(path)) + (target.empty() ? "" : " " + Place(target));
+    Log(std::to_string(number) + " " + step + "\n");
+    if (step == killStep && ++taken[step] == killOccurrence) raise(SIGKILL);
     return number;
   }
 
@@ -66,17 +74,31 @@ class Steps {
   }
 
  private:
+  // The path within the folder, the same in every copy of it.
+  std::string Place(const std::string& path) const {
+    std::string place = InFolder(path) ? path.substr(folder.size()) : path;
+    for (const std::string_view marker : {"nwvdad_", "HttpCache/"}) {
+      const size_t start = place.find(marker);
+      if (start == std::string::npos) continue;
+      const size_t from = start + marker.size();
+      place.replace(from, place.find_first_of("/ .", from) - from, "*");
+    }
+    return place;
+  }
+
   void Log(const std::string& line) const {
     static const auto write = Next<Write>("write");
     if (logFile >= 0) write(logFile, line.data(), line.size());
   }
 
   const std::string folder;
-  const long long killAt;
+  const std::string killStep;
+  const long long killOccurrence;
   const std::string copies;
   int logFile = -1;
   std::mutex mutex;
   long long count = 0;
+  std::map<std::string, long long> taken;
 };
 
 Steps& TheSteps() {

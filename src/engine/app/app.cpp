@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/scene/stage.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
 
@@ -47,7 +48,10 @@ void App::SetPaused(bool paused) {
   if (std::exchange(state->paused, paused) == paused) return;
   Audio::SetSuspended(paused);
   Stage::AnnouncePause(paused);
-  if (paused) Preferences::Flush();
+  if (!paused) return;
+  // A paused app may be killed without another word.
+  Preferences::Flush();
+  Files::Settle();
 }
 
 bool App::IsPaused() { return state->paused; }

@@ -71,9 +71,11 @@ struct Renderer::State {
   std::map<std::pair<const Picture*, int>, CachedTexture> textures;
   std::vector<DrawList::Vertex> snapped;
 
+  // A texture holds its picture's pixels as they were when it was made, which are as new as any
+  // batch painted before then: a page of glyphs that grew while a frame was painted is made once.
   bool IsCurrent(const DrawList::Batch& batch) const {
     const auto found = textures.find({batch.picture, batch.halvings});
-    return found != textures.end() && found->second.stamp == batch.stamp;
+    return found != textures.end() && found->second.stamp >= batch.stamp;
   }
 
   // Textures are made here, on the drawing thread; only the pixels are read on helpers.
@@ -92,7 +94,7 @@ struct Renderer::State {
 
   void Upload(const DrawList::Batch& batch, const Bitmap& bitmap) {
     CachedTexture& cached = textures[{batch.picture, batch.halvings}];
-    cached = {batch.picture->weak_from_this(), batch.stamp,
+    cached = {batch.picture->weak_from_this(), batch.picture->Stamp(),
               SdlTexture(SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            bitmap.width, bitmap.height))};
     SDL_UpdateTexture(cached.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Rgba));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +22,16 @@ class Files {
   // However it ends, the file holds its old content or the new. With `previousPath` the old content
   // moves there, and is found only there if the save is cut short just after that.
   static void Save(const std::string& path, std::string_view bytes, const std::string& previousPath = {});
+
+  // As Save, but made on a thread of its own, so that a frame does not wait for the disk. A read
+  // finds the bytes at once; a save, removal or setting aside waits for the saves asked before it.
+  // `failed` is called on that thread. With a test's hook, or without syncing, it saves at once, and
+  // returns false when that failed.
+  using Failure = std::function<void(const std::exception&)>;
+  static bool SaveSoon(const std::string& path, std::string bytes, Failure failed,
+                       std::string previousPath = {});
+  // Returns once every save asked has been made.
+  static void Settle();
 
   // Whether a failed save was for want of room. The first such failure is logged here, once until a
   // save succeeds again, so that callers need not log it.

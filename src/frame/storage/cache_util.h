@@ -21,16 +21,14 @@ struct CacheUtil {
     }
   }
 
+  // The wait for the disk is left to a thread of its own: a level's progress is saved in the frame
+  // that wins it. False when the save failed at once; a later failure is only logged.
   template <class T>
   static bool Save(const T& value, std::string_view fileName) {
-    try {
-      SaveRecord(value, GetPath(fileName));
-      return true;
-    } catch (const std::runtime_error& error) {
-      if (!Files::IsDiskFull(error))
-        Log::Error("Save cache file failed : {} => {}", GetPath(fileName), error.what());
-      return false;
-    }
+    std::string path = GetPath(fileName);
+    return Files::SaveSoon(path, Serialize(value), [path](const std::exception& error) {
+      if (!Files::IsDiskFull(error)) Log::Error("Save cache file failed : {} => {}", path, error.what());
+    });
   }
 
   static void Clear(std::string_view fileName) { Files::Remove(GetPath(fileName)); }

@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <thread>
 
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
@@ -60,6 +61,26 @@ TEST_F(SavingTest, AFileKeepsItsOldContentUntilTheNewIsWhole) {
     EXPECT_FALSE(Files::Exists(path + ".saving"));
     Files::BeforeSaveStep(nullptr);
   }
+}
+
+// Asked from a thread that has not skipped syncing, the saves go to the writer's thread.
+TEST_F(SavingTest, SavesLeftToTheWriterKeepTheirOrderAndTellTheirFailures) {
+  constexpr int kSaves = 30;
+  const std::string path = DataFolder::PathOf("records/note");
+  std::vector<std::string> failures;
+  std::jthread([&] {
+    for (int save = 1; save <= kSaves; ++save) {
+      EXPECT_TRUE(Files::SaveSoon(path, std::to_string(save),
+                                  [](const std::exception& failure) { ADD_FAILURE() << failure.what(); }));
+    }
+    Files::SaveSoon(path + "/below a file", "",
+                    [&](const std::exception& failure) { failures.emplace_back(failure.what()); });
+  }).join();
+  EXPECT_EQ(Files::Read(path), std::to_string(kSaves)) << "a read finds the last save asked";
+  Files::Settle();
+  EXPECT_EQ(Files::Read(path), std::to_string(kSaves)) << "and so does the disk once it is made";
+  EXPECT_FALSE(Files::Exists(path + ".saving"));
+  EXPECT_EQ(failures.size(), 1u);
 }
 
 TEST_F(SavingTest, PreferencesSurviveAKillOrAFailureAtAnyStep) {

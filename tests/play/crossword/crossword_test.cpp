@@ -235,6 +235,7 @@ TEST_F(CrosswordTest, EachKindOfWordGetsItsAnswerAndARestartKeepsThem) {
     if (word == std::string_view("CAT")) {
       Wait(0.3);
       Shot("crossword_toast");
+      ExpectBetweenTheBarAndTheGrid("Toast/Panel");
       ExpectClearOfThePlay("Toast/Panel");
     }
     Swipe("TEA");

@@ -11,6 +11,7 @@ namespace engine {
 
 class Picture;
 using PictureRef = std::shared_ptr<Picture>;
+struct PixelsAhead;
 
 // The edges of a nine-slice picture that do not stretch, in canvas units.
 struct Borders {
@@ -31,6 +32,9 @@ class Picture : public std::enable_shared_from_this<Picture> {
   static PictureRef Decode(std::string_view bytes, std::string name = {});
   // Forgets the content pictures that nothing holds any more.
   static void ReleaseUnused();
+  // Off at first: where nothing is drawn, reading ahead would only cost time and memory.
+  static void SetReadingAhead(bool on);
+  static bool IsReadingAhead();
 
   const std::string& Name() const { return name; }
   Vec2 Size() const { return size; }
@@ -43,6 +47,9 @@ class Picture : public std::enable_shared_from_this<Picture> {
   uint64_t Stamp() const { return stamp; }
   bool IsFromContent() const { return pixels.pixels.empty(); }
   Bitmap ReadPixels() const;
+  // Starts reading a content picture's pixels on a helper thread, so that its first drawing finds
+  // them read. Once for each picture, and only while reading ahead is on.
+  void ReadAhead();
 
  private:
   Picture();
@@ -52,6 +59,7 @@ class Picture : public std::enable_shared_from_this<Picture> {
   Borders slices;
   Bitmap pixels;
   uint64_t stamp;
+  std::shared_ptr<PixelsAhead> ahead;
 };
 
 }  // namespace engine

@@ -199,6 +199,25 @@ TEST_F(DrawingTest, APageOfGlyphsIsDrawnAsItIsWhenDrawn) {
   EXPECT_GT(inked({0, -600}), 0);
 }
 
+TEST_F(DrawingTest, PicturesReadAheadLookLikeThoseReadWhenDrawn) {
+  const auto shots = [] {
+    Screen::Resize({108, 192});
+    Content::Override("Scenes/Pictured", R"({"children": [
+        {"size": 900, "Image": {"picture": "Art/brand/logo"}},
+        {"active": false, "Image": {"picture": "Art/backdrops/sea"}}]})");
+    Stage::LoadScene("Pictured");
+    Frames();
+    std::vector<std::vector<Rgba>> taken{App::Screenshot().pixels};
+    Screen::Resize({216, 384});
+    taken.push_back(App::Screenshot().pixels);
+    return taken;
+  };
+  const auto readWhenDrawn = shots();
+  Restart();
+  Picture::SetReadingAhead(true);
+  EXPECT_EQ(shots(), readWhenDrawn);
+}
+
 TEST_F(DrawingTest, OutsidePicturesMustBeSoundAndSmall) {
   const TempFolder folder;
   const auto encoded = [&](int width) {

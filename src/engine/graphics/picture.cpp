@@ -87,9 +87,28 @@ void Picture::ReleaseUnused() {
 void Picture::SetReadingAhead(bool on) { *readingAhead = on; }
 bool Picture::IsReadingAhead() { return *readingAhead; }
 
-Bitmap& Picture::EditPixels() {
+Bitmap& Picture::EditPixels() { return EditPixels({{0, 0}, {pixels.width, pixels.height}}); }
+
+Bitmap& Picture::EditPixels(const Area& area) {
+  // Enough for the glyphs that one frame adds to a page.
+  constexpr size_t kRememberedEdits = 64;
   stamp = NextStamp();
+  if (edits.size() == kRememberedEdits) {
+    forgottenUpTo = edits.front().first;
+    edits.erase(edits.begin());
+  }
+  edits.emplace_back(stamp, area);
   return pixels;
+}
+
+std::optional<Picture::Area> Picture::ChangedSince(uint64_t earlier) const {
+  if (earlier < forgottenUpTo || IsFromContent()) return std::nullopt;
+  std::optional<Area> changed;
+  for (const auto& [edited, area] : edits) {
+    if (edited <= earlier) continue;
+    changed = changed ? Area{glm::min(changed->min, area.min), glm::max(changed->max, area.max)} : area;
+  }
+  return changed.value_or(Area{});
 }
 
 Bitmap Picture::ReadPixels() const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/graphics/bitmap.h"
@@ -40,8 +42,20 @@ class Picture : public std::enable_shared_from_this<Picture> {
   Vec2 Size() const { return size; }
   const Borders& Slices() const { return slices; }
 
-  // For a picture made from a bitmap: its pixels, to be changed for the next drawing.
+  // A part of a bitmap, in pixels from the top left.
+  struct Area {
+    glm::ivec2 min{0, 0};
+    glm::ivec2 max{0, 0};
+  };
+
+  // For a picture made from a bitmap: its pixels, to be changed for the next drawing. Told the area
+  // that changes, a texture can take just that part again.
   Bitmap& EditPixels();
+  Bitmap& EditPixels(const Area& area);
+  // The part of a picture made from a bitmap changed since it had `earlier` as its stamp; nothing
+  // when that is no longer known.
+  std::optional<Area> ChangedSince(uint64_t earlier) const;
+  const Bitmap& OwnPixels() const { return pixels; }
 
   // Unique to this picture, and changed by every edit.
   uint64_t Stamp() const { return stamp; }
@@ -60,6 +74,9 @@ class Picture : public std::enable_shared_from_this<Picture> {
   Bitmap pixels;
   uint64_t stamp;
   std::shared_ptr<PixelsAhead> ahead;
+  // The latest edits, each with the stamp it gave; edits up to `forgottenUpTo` are no longer told.
+  std::vector<std::pair<uint64_t, Area>> edits;
+  uint64_t forgottenUpTo = 0;
 };
 
 }  // namespace engine

@@ -30,6 +30,7 @@ PLAYED_AT = START_TIME + 600
 STARTED_AGAIN_AT = PLAYED_AT + 600
 KEPT = [COINS, LEVEL, "level_played", "bank_coins", "iap_purchased_sku_list"]
 PREFERENCES = "preferences.json"
+ANALYTICS = "/desktop/analytics.log"
 TILE = re.compile(r"/Tiles/CenterPoint/Tile(?:\[(\d+)\])?$")
 TILE_PAUSE = "wait 0.3"
 WORKERS = 3
@@ -166,11 +167,13 @@ def saved_before_last(steps, copies, start):
 
 
 def kill_points(reference):
-    """Each step of the reference run, as the step and the how-manieth time it was taken."""
+    """Each step of the reference run's saves, as the step and the how-manieth time it was taken. The
+    desktop's analytics, which are appended to a log and never read, have none."""
     taken = {}
     for _, step in reference:
         taken[step] = taken.get(step, 0) + 1
-        yield step, taken[step]
+        if not step.endswith(ANALYTICS):
+            yield step, taken[step]
 
 
 def kept(prefs):
@@ -248,8 +251,8 @@ def main(drive, killer, window):
                                                                            number, point))
     failures += [failure for _, failure in windows]
     killed = sum(1 for was_killed, _ in windows if was_killed)
-    if killed < len(opened) * 3 // 4:
-        failures.append(f"the window was killed at {killed} of its {len(opened)} steps only")
+    if killed < len(windows) * 3 // 4:
+        failures.append(f"the window was killed at {killed} of its {len(windows)} save steps only")
     failures = [failure for failure in failures if failure]
     for failure in failures:
         print("FAILED:", failure)

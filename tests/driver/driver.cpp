@@ -60,9 +60,15 @@ void Driver::Frame() {
   }
 }
 
+// The window's own rule, timed with the frame: a list equal to the last one shown is not drawn again.
 void Driver::TimedStep() {
   const auto start = std::chrono::steady_clock::now();
-  App::Step(App::kFrameTime, [this] { StageView().Paint(list); });
+  App::Step(App::kFrameTime, [this] {
+    StageView().Paint(list);
+    if (list == shown) return;
+    std::swap(list, shown);
+    ++presents;
+  });
   timeFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 

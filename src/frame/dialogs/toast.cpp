@@ -26,8 +26,8 @@ void Toast::WillClose() {
 
 void Toast::DoOpenAction() {
   spot = Stage::Root().TryFind("ToastSpot");
-  // A scene with little room between its parts may ask for a narrower notice.
-  if (spot && spot->Size().x > 0) Find("Panel")->SetSize(spot->Size());
+  // A spot with a size fits the toast into a strip of the scene.
+  if (spot && spot->Size() != Vec2{}) Find("Panel")->SetSize(spot->Size());
   Update();
   SoundHelper::Illegal();
   DialogBase::DoOpenAction();

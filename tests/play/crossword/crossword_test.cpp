@@ -5,7 +5,6 @@
 #include "engine/core/date_time.h"
 #include "frame/dialogs/block_layer.h"
 #include "frame/dialogs/dialog_manager.h"
-#include "frame/helpers/string_util.h"
 #include "frame/host/host.h"
 #include "story/guides/guide_object.h"
 #include "story/preview/word_preview.h"
@@ -94,29 +93,6 @@ class CrosswordTest : public PlayTest {
     }
     Screen::Resize(size);
     ExpectClearOfTheGrid(path);
-  }
-
-  // At each shape of screen, the notice leaves the grid's cells and the wheel's letters wholly in sight,
-  // and the buttons of the bar and the sides at least at their centres.
-  void ExpectClearOfThePlay(std::string_view path) {
-    const Vec2 size = Screen::WindowSize();
-    for (const Vec2 shape : {Vec2(411, 960), Vec2(540, 960), Vec2(720, 960)}) {
-      Screen::Resize(shape);
-      Wait(0.1);
-      const Rect notice = Sight().Find(path)->pixels;
-      for (const SeenNode& seen : Sight().Nodes()) {
-        const std::string where = seen.node->Path();
-        if (StringUtil::Contains(where, "Grid/")) {
-          EXPECT_TRUE(notice.Intersection(seen.pixels).IsEmpty())
-              << path << " covers " << where << " " << shape.x;
-        } else if (StringUtil::Contains(where, "Button") && !StringUtil::Contains(where, "Toast")) {
-          EXPECT_FALSE(notice.Contains(seen.pixels.Center()))
-              << path << " covers " << where << " " << shape.x;
-        }
-      }
-      for (const Vec2 letter : PlacesOf("ACET")) EXPECT_FALSE(notice.Contains(letter)) << shape.x;
-    }
-    Screen::Resize(size);
   }
 
   void Solve() {
@@ -235,7 +211,7 @@ TEST_F(CrosswordTest, EachKindOfWordGetsItsAnswerAndARestartKeepsThem) {
     if (word == std::string_view("CAT")) {
       Wait(0.3);
       Shot("crossword_toast");
-      ExpectClearOfThePlay("Toast/Panel");
+      ExpectBetweenTheBarAndTheGrid("Toast/Panel");
     }
     Swipe("TEA");
     WaitForNoDialog();

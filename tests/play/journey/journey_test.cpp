@@ -29,9 +29,10 @@ constexpr std::string_view kWaysOn[] = {
     "NoThanksButton",  "NotNowButton",   "CancelButton", "NoButton",     "HomeButton",  "FullScreenButton",
 };
 
-// A player short of the stake of a match earns it through the gifts that follow a level.
+// Short of the stake of a match, the player earns it by videos: free coins on the board, gifts after a level.
 constexpr int kStake = std::max(kCoinsToBattle, Wheel::kEntryFee);
-constexpr std::string_view kGifts[] = {"LevelClearDialog/WatchVideoButton", "SpinRewardDialog/SpinButton"};
+constexpr std::string_view kGifts[] = {"FreeCoinsButton", "FreeCoinsDialog/AffirmButton",
+                                       "LevelClearDialog/WatchVideoButton", "SpinRewardDialog/SpinButton"};
 
 // Once a mode has been played, the ways back home.
 constexpr std::string_view kWaysHome[] = {"LeaveButton", "GoHomeButton", "HomeButton", "BackButton"};

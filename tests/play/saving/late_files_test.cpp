@@ -1,8 +1,12 @@
+#include <filesystem>
+
+#include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/video/video_player.h"
 #include "frame/storage/pref_keys.h"
 #include "liveops/rules/download_manager.h"
 #include "liveops/rules/transfer_flow_ad_manager.h"
+#include "liveops/rules/web_image_cache_manager.h"
 #include "play/saving/damage.h"
 #include "support/board_test.h"
 
@@ -14,8 +18,8 @@ using testing::HasSubstr;
 using Promotions = TransferFlowAdManager;
 using Originals = std::map<std::string, std::string>;
 
-// The promotions' media are read long after start-up, when their screen shows. Each damaged one must
-// be set aside at that moment, with a line in the log, and fetched again for the screen to show it.
+// Media are read long after start-up, when their screen shows. Each damaged one must be set aside at
+// that moment, with a line in the log, and fetched again for the screen to show it.
 class LateFilesTest : public BoardTest {
  protected:
   static constexpr int kLevelWithInterstitial = 33;
@@ -102,6 +106,35 @@ TEST_F(LateFilesTest, ADamagedPromotionVideoIsFetchedAgainWhenItIsToPlay) {
     }
     ASSERT_EQ(chosen.size(), 1u);
     ExpectFetchedAgain(chosen, damage);
+  }
+}
+
+TEST_F(LateFilesTest, ADamagedPictureOfAPlayerIsFetchedAgainWhenTheMatchShowsIt) {
+  constexpr int kWheelLevel = 27;
+  const auto meetRobot = [this] {
+    LaunchAtLevel(kWheelLevel);
+    Tap("WheelEventEntry");
+    Tap("WheelInfoDialog/PlayButton");
+    WaitForScene("WheelGame");
+  };
+  meetRobot();
+  Originals heads;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(DataFolder::PathOf(WebImageCacheManager::CacheDirectory))) {
+    heads[entry.path()] = Files::Read(entry.path()).value();
+  }
+  ASSERT_FALSE(heads.empty());
+  for (const Damage damage : kEveryDamage) {
+    SCOPED_TRACE(static_cast<int>(damage));
+    Spoil(heads, damage);
+    meetRobot();
+    // Only the heads of this match were read.
+    Originals shown;
+    for (const auto& [file, bytes] : heads) {
+      if (Files::Exists(file + ".damaged")) shown.emplace(file, bytes);
+    }
+    ASSERT_FALSE(shown.empty());
+    ExpectFetchedAgain(shown, damage);
   }
 }
 

@@ -116,7 +116,7 @@ void SolvedTransitionOpeDialog::PlayBattleView() {
       .InsertCall(kMissionTime,
                   [this] {
                     missionProgress->Refresh([this](bool isReward) { RefreshMission(isReward); },
-                                             [](int coins) { OpeReg::GameApi->AddCoinsWithAnim(coins); });
+                                             [](int coins) { OpeReg::GameApi->PayOwedCoins(coins, true); });
                   })
       .Play(this);
 }

@@ -20,12 +20,11 @@ import socket
 import sys
 import tempfile
 
-from drive import COINS, LEVEL, RETURNING, START_TIME, Game
+from drive import COINS, LEVEL, RETURNING, START_TIME, Game, coins_of
 
 PLAYED_AT = START_TIME + 600
 STARTED_AGAIN_AT = PLAYED_AT + 600
 KEPT = [COINS, LEVEL, "level_played", "bank_coins", "iap_purchased_sku_list"]
-OWED = "owed_diamond_count"
 PREFERENCES = "preferences.json"
 TILE = re.compile(r"/Tiles/CenterPoint/Tile(?:\[(\d+)\])?$")
 TILE_PAUSE = "wait 0.3"
@@ -146,11 +145,7 @@ def kill_points(reference):
 
 
 def kept(prefs):
-    """Coins still owed when the game died are credited on its next start, so they count as coins."""
-    values = {key: prefs.get(key) for key in KEPT}
-    if OWED in prefs:
-        values[COINS] = (values[COINS] or 0) + prefs[OWED]
-    return values
+    return {key: coins_of(prefs) if key == COINS else prefs.get(key) for key in KEPT}
 
 
 def check_kill(stretch, number, point):

@@ -10,6 +10,7 @@
 #include "story/rules/currency_manager.h"
 #include "support/play_test.h"
 #include "wheel/rules/wheel_mission.h"
+#include "wheel/rules/wheel_user_info.h"
 
 namespace brisvane {
 namespace {
@@ -21,20 +22,25 @@ constexpr double kMatchTime = 60;
 // Long enough for the claim to set the coins flying, too short for them to land.
 constexpr double kFlightStarted = 0.2;
 
-// A reward dialog on screen when the game is killed: before its claim, or while its coins fly.
+// When the game is killed: as the match's result opens, with the reward's dialog open, or once
+// it is claimed and its coins fly.
+enum class Reached { Result, Reward, Flight };
 struct KillMoment {
   const char* name;
-  bool claimed;
+  Reached reached;
 };
-constexpr KillMoment kMoments[] = {{"before the claim", false}, {"while the coins fly", true}};
+constexpr KillMoment kMoments[] = {{"as the result opens", Reached::Result},
+                                   {"before the claim", Reached::Reward},
+                                   {"while the coins fly", Reached::Flight}};
 
 class KilledRewardTest : public PlayTest {
  protected:
   static int Coins() { return CurrencyManager::DiamondCount(); }
 
-  // Plays `toTheReward` in a copy of this process, which is killed with the reward dialog open at
-  // `moment`. Returns the coins that the copy had saved by then.
-  int CoinsWhenKilled(const std::function<void()>& toTheReward, const KillMoment& moment) {
+  // Plays `toTheResult` in a copy of this process, which waits for the result dialog `result` and is
+  // killed at `moment`. Returns the coins that the copy had saved by then.
+  int CoinsWhenKilled(const std::function<void()>& toTheResult, std::string_view result,
+                      const KillMoment& moment) {
     int ends[2];
     EXPECT_EQ(pipe(ends), 0);
     const engine::Descriptor reading(ends[0]);
@@ -42,9 +48,10 @@ class KilledRewardTest : public PlayTest {
     const pid_t child = fork();
     if (child == 0) {
       try {
-        toTheReward();
-        WaitForDialog("ConstellationRewardDialog");
-        if (moment.claimed) {
+        toTheResult();
+        WaitForDialog(result);
+        if (moment.reached != Reached::Result) WaitForDialog("ConstellationRewardDialog");
+        if (moment.reached == Reached::Flight) {
           Tap("ConstellationRewardDialog/ClaimButton");
           Wait(kFlightStarted);
           if (!IsOpen("AddDiamondsAnimate_2")) _exit(EXIT_FAILURE);
@@ -86,7 +93,7 @@ class KilledRewardTest : public PlayTest {
 };
 
 // A lost match of a "collect" task counts, and the count reaches the first chest.
-TEST_F(KilledRewardTest, ABattleChestOnScreenWhenTheGameIsKilledIsPaidOnceOnTheNextStart) {
+TEST_F(KilledRewardTest, ABattleChestReachedBeforeTheGameIsKilledIsPaidOnceOnTheNextStart) {
   for (const KillMoment& moment : kMoments) {
     SCOPED_TRACE(moment.name);
     Prepare(kBattleLevel, moment);
@@ -101,7 +108,7 @@ TEST_F(KilledRewardTest, ABattleChestOnScreenWhenTheGameIsKilledIsPaidOnceOnTheN
       WaitForScene("WordDice");
       Wait(kMatchTime);
     };
-    const int killedWith = CoinsWhenKilled(toTheChest, moment);
+    const int killedWith = CoinsWhenKilled(toTheChest, "MoleOnlineResultDialog", moment);
 
     Launch();
     const TargetInfo chest = ActivityHelper::GetCurrentActivity(ActivityType::Battle)->targets.front();
@@ -110,7 +117,7 @@ TEST_F(KilledRewardTest, ABattleChestOnScreenWhenTheGameIsKilledIsPaidOnceOnTheN
   }
 }
 
-TEST_F(KilledRewardTest, AWheelStageOnScreenWhenTheGameIsKilledIsPaidOnceOnTheNextStart) {
+TEST_F(KilledRewardTest, AWheelPotAndStageWonBeforeTheGameIsKilledArePaidOnceOnTheNextStart) {
   for (const KillMoment& moment : kMoments) {
     SCOPED_TRACE(moment.name);
     Prepare(kWheelLevel, moment);
@@ -124,12 +131,14 @@ TEST_F(KilledRewardTest, AWheelStageOnScreenWhenTheGameIsKilledIsPaidOnceOnTheNe
       for (const char letter : BoardState()["letters"].AsString()) Tap(fmt::format("Key{}", letter));
       Tap("ConfirmButton");
     };
-    const int killedWith = CoinsWhenKilled(toTheStage, moment);
+    const int killedWith = CoinsWhenKilled(toTheStage, "SolvedTransitionDialog", moment);
 
     Launch();
     const Wheel::WheelMission& mission = *Wheel::WheelMissionManager::Instance().Mission;
     EXPECT_TRUE(mission.IsClaimStageReward(1)) << "the stage is spent";
-    ExpectPaidOnceAfterTheKill(killedWith, mission.rewardCoins.front());
+    // The pot lands before the stage's dialog opens.
+    const int pot = moment.reached == Reached::Result ? Wheel::kPot : 0;
+    ExpectPaidOnceAfterTheKill(killedWith, pot + mission.rewardCoins.front());
   }
 }
 

@@ -176,5 +176,23 @@ TEST_F(KilledRewardTest, TheDailyChallengesRewardOnScreenWhenTheGameIsKilledIsPa
       << "the day is spent";
 }
 
+TEST_F(KilledRewardTest, AWatchedFreeCoinsVideoWhosePopUpIsOnScreenWhenTheGameIsKilledIsPaidOnce) {
+  constexpr int kLevel = 11;
+  constexpr int kVideoCoins = 25;
+  Prepare(kLevel, "video");
+  const int killedWith = CoinsWhenKilled([this] {
+    Launch();
+    WaitForScene("Home");
+    EnterLevel();
+    WaitForBoard();
+    Tap("FreeCoinsButton");
+    WaitForDialog("FreeCoinsDialog");
+    Tap("AffirmButton");
+    WaitForDialog("FreeCoinsClamDialog");
+  });
+
+  ExpectPaidOnceAfterTheKill(killedWith, kVideoCoins);
+}
+
 }  // namespace
 }  // namespace brisvane

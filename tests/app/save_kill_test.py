@@ -24,7 +24,7 @@ import sys
 import tempfile
 import time
 
-from drive import COINS, LEVEL, RETURNING, START_TIME, Game
+from drive import COINS, LEVEL, RETURNING, START_TIME, Game, coins_of
 
 PLAYED_AT = START_TIME + 600
 STARTED_AGAIN_AT = PLAYED_AT + 600
@@ -185,7 +185,7 @@ def kill_points(reference):
 
 
 def kept(prefs):
-    return {key: prefs.get(key) for key in KEPT}
+    return {key: coins_of(prefs) if key == COINS else prefs.get(key) for key in KEPT}
 
 
 def check_start(stretch, data, steps, copies, point, when=STARTED_AGAIN_AT):

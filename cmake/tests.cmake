@@ -14,7 +14,7 @@ target_link_libraries(brisvane-drive PRIVATE driver)
 
 glob_sources(test_sources tests)
 list(REMOVE_ITEM test_sources ${driver_sources})
-list(FILTER test_sources EXCLUDE REGEX "/tests/driver/main\\.cpp$|/tests/host/jni/")
+list(FILTER test_sources EXCLUDE REGEX "/tests/driver/main\\.cpp$|/tests/host/jni/|/tests/app/")
 add_game_executable(brisvane-tests ${test_sources})
 target_link_libraries(brisvane-tests PRIVATE driver GTest::gmock GTest::gtest_main)
 set_source_files_properties(tests/support/fixtures.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON
@@ -35,5 +35,27 @@ add_test(NAME Window.RunsOnADisplayRefusesInOneLineAndTakesTapsAfterAResize
          COMMAND ${CMAKE_SOURCE_DIR}/tests/app/window_test.sh $<TARGET_FILE:brisvane>
                  $<TARGET_FILE:brisvane-drive>)
 
+add_test(NAME Window.TheBackKeyAndTheQuitDialogEndTheGameAfterResizes
+         COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/app/window_quit_test.py $<TARGET_FILE:brisvane>
+                 $<TARGET_FILE:brisvane-drive>)
+
 add_test(NAME Saving.TheRealGameKilledAtRandomStartsWithItsLastSave
          COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/app/kill_test.py $<TARGET_FILE:brisvane-drive>)
+
+# Preloaded into the game: one kills it at a chosen save step, one takes away whole-file locks. Both are
+# plain, so that they load into any build.
+foreach(fault save-killer no-flock)
+  string(REPLACE "-" "_" source ${fault})
+  add_library(brisvane-${fault} MODULE tests/app/${source}.cpp)
+  target_compile_options(brisvane-${fault} PRIVATE -fno-sanitize=all)
+  target_link_options(brisvane-${fault} PRIVATE -fno-sanitize=all)
+  target_link_libraries(brisvane-${fault} PRIVATE ${CMAKE_DL_LIBS})
+endforeach()
+
+add_test(NAME Saving.TheRealGameKilledAtEachSaveStepStartsWithItsLastSave
+         COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/app/save_kill_test.py $<TARGET_FILE:brisvane-drive>
+                 $<TARGET_FILE:brisvane-save-killer> $<TARGET_FILE:brisvane>)
+
+add_test(NAME Saving.ASecondGameIsRefusedWhereWholeFileLocksFail
+         COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/app/lock_test.py $<TARGET_FILE:brisvane-drive>
+                 $<TARGET_FILE:brisvane-no-flock>)

@@ -10,44 +10,17 @@ import json
 import os
 import random
 import signal
-import subprocess
 import sys
 import tempfile
 import threading
 import time
 
+from drive import COINS, LEVEL, RETURNING, START_TIME, Game
+
 SEED = 5
 KILLS = 12
 LONGEST_LIFE = 2.0
-START_TIME = 1790000000
 MINUTES_BETWEEN_RUNS = 10 * 60
-COINS = "user_diamond_count"
-LEVEL = "max_passed_level"
-RETURNING = ["us_launch_count=1", "all_guides_completed_v10=1", "all_challenge_guides_completed=1",
-             "max_passed_level=29", "is_show_new_task_30=0", "user_diamond_count=3000",
-             "landing_show_date_time=2026-09-21T14:13:20", "key_last_home_hill_show_date=2026-09-21T14:13:20"]
-
-
-class Game:
-    def __init__(self, drive, data, when, prefs=()):
-        arguments = [drive, "--data-dir", data, "--time", str(when), "--seed", str(when)]
-        for pref in prefs:
-            arguments += ["--pref", pref]
-        self.process = subprocess.Popen(arguments, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.DEVNULL, text=True)
-
-    def ask(self, command):
-        self.process.stdin.write(command + "\n")
-        self.process.stdin.flush()
-        line = self.process.stdout.readline()
-        if not line:
-            raise EOFError(command)
-        return json.loads(line)
-
-    def quit(self):
-        self.process.stdin.close()
-        if self.process.wait(timeout=120) != 0:
-            raise AssertionError("the game did not end cleanly")
 
 
 def play(game, chance):

@@ -58,6 +58,13 @@ TEST_F(HelperTest, TextsAndColours) {
   EXPECT_FALSE(StringUtil::ParseInt("12x") || StringUtil::ParseInt("99999999999"));
   EXPECT_EQ(EngineUtil::GetReContent(" ab "), std::string("b\0", 2));
   EXPECT_EQ(Core::Extensions::ColorExtension::ToColor("no colour"), kWhite);
+
+  const auto image = Build(R"({"Image": {}})")->Get<Image>();
+  EngineUtil::SetColor(image, "Red");
+  EXPECT_EQ(image->GetColor(), (Color{1, 0, 0, 1}));
+  EngineUtil::SetColor(image, "#00ff0080");
+  EngineUtil::SetColor(image, "00ff00");
+  EXPECT_EQ(image->GetColor(), Color::FromHex("#00ff0080"));
   EXPECT_EQ(Core::Extensions::ColorExtension::ToColor(0x80ff4000, true), Color::FromHex("#ff400080"));
 }
 

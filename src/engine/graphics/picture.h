@@ -13,6 +13,7 @@ namespace engine {
 
 class Picture;
 using PictureRef = std::shared_ptr<Picture>;
+struct PixelsAhead;
 
 // The edges of a nine-slice picture that do not stretch, in canvas units.
 struct Borders {
@@ -33,6 +34,9 @@ class Picture : public std::enable_shared_from_this<Picture> {
   static PictureRef Decode(std::string_view bytes, std::string name = {});
   // Forgets the content pictures that nothing holds any more.
   static void ReleaseUnused();
+  // Off at first: where nothing is drawn, reading ahead would only cost time and memory.
+  static void SetReadingAhead(bool on);
+  static bool IsReadingAhead();
 
   const std::string& Name() const { return name; }
   Vec2 Size() const { return size; }
@@ -57,6 +61,9 @@ class Picture : public std::enable_shared_from_this<Picture> {
   uint64_t Stamp() const { return stamp; }
   bool IsFromContent() const { return pixels.pixels.empty(); }
   Bitmap ReadPixels() const;
+  // Starts reading a content picture's pixels on a helper thread, so that its first drawing finds
+  // them read. Once for each picture, and only while reading ahead is on.
+  void ReadAhead();
 
  private:
   Picture();
@@ -66,6 +73,7 @@ class Picture : public std::enable_shared_from_this<Picture> {
   Borders slices;
   Bitmap pixels;
   uint64_t stamp;
+  std::shared_ptr<PixelsAhead> ahead;
   // The latest edits, each with the stamp it gave; edits up to `forgottenUpTo` are no longer told.
   std::vector<std::pair<uint64_t, Area>> edits;
   uint64_t forgottenUpTo = 0;

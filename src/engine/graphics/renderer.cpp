@@ -71,9 +71,11 @@ struct Renderer::State {
   std::map<std::pair<const Picture*, int>, CachedTexture> textures;
   std::vector<DrawList::Vertex> snapped;
 
+  // A texture holds its picture's pixels as they were when it was made, which are as new as any
+  // batch painted before then: a page of glyphs that grew while a frame was painted is made once.
   bool IsCurrent(const DrawList::Batch& batch) const {
     const auto found = textures.find({batch.picture, batch.halvings});
-    return found != textures.end() && found->second.stamp == batch.stamp;
+    return found != textures.end() && found->second.stamp >= batch.stamp;
   }
 
   // A picture made from pixels keeps its texture, and only the part edited since is sent again.
@@ -91,7 +93,7 @@ struct Renderer::State {
       SDL_UpdateTexture(found->second.texture.get(), &rect, &pixels.At(rect.x, rect.y),
                         pixels.width * static_cast<int>(sizeof(Rgba)));
     }
-    found->second.stamp = batch.stamp;
+    found->second.stamp = batch.picture->Stamp();
     return true;
   }
 
@@ -112,7 +114,7 @@ struct Renderer::State {
 
   void Upload(const DrawList::Batch& batch, const Bitmap& bitmap) {
     CachedTexture& cached = textures[{batch.picture, batch.halvings}];
-    cached = {batch.picture->weak_from_this(), batch.stamp,
+    cached = {batch.picture->weak_from_this(), batch.picture->Stamp(),
               SdlTexture(SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            bitmap.width, bitmap.height))};
     SDL_UpdateTexture(cached.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Rgba));

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/storage/descriptor.h"
 
@@ -22,6 +23,20 @@ struct Held {
   Descriptor lock;
 };
 RunState<Held> held;
+
+enum class Lock { Held, Taken, Unsupported };
+
+// Some file systems refuse whole-file locks for want of support rather than because another game holds
+// one; a lock on the file's bytes then keeps two games from saving over each other instead.
+Lock LockFolder(int descriptor) {
+  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return Lock::Held;
+  if (errno == EWOULDBLOCK) return Lock::Taken;
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  if (fcntl(descriptor, F_OFD_SETLK, &whole) == 0) return Lock::Held;
+  return errno == EAGAIN || errno == EACCES ? Lock::Taken : Lock::Unsupported;
+}
 
 fs::path FromEnvironment(const char* name) {
   const char* value = std::getenv(name);
@@ -49,8 +64,12 @@ std::optional<std::string> DataFolder::Open(const std::string& path) {
 
   Descriptor lock(open((folder / kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
   if (!lock.IsOpen()) return unwritable(std::strerror(errno));
-  if (flock(lock.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    return fmt::format("The game is already running on the data folder {}", path);
+  const Lock locked = LockFolder(lock.Number());
+  if (locked == Lock::Taken) return fmt::format("The game is already running on the data folder {}", path);
+  if (locked == Lock::Unsupported) {
+    Log::Warning(
+        "The data folder {} cannot be locked ({}): a second game started on it would save over this one",
+        path, std::strerror(errno));
   }
   *held = {folder, std::move(lock)};
   return std::nullopt;

@@ -102,21 +102,24 @@ class CollectionHelper {
   // earliest of the best, and later ties are not kept in order.
   template <class List, class SelectHandler>
   static void mOrderBy(List& list, SelectHandler handler) {
-    ExchangeSort(list, [&](const auto& a, const auto& b) { return handler(a) > handler(b); });
+    ExchangeSort(list, handler, [](const auto& keyI, const auto& keyJ) { return keyI > keyJ; });
   }
   template <class List, class SelectHandler>
   static void mOrderByDescending(List& list, SelectHandler handler) {
-    ExchangeSort(list, [&](const auto& a, const auto& b) { return handler(a) < handler(b); });
+    ExchangeSort(list, handler, [](const auto& keyI, const auto& keyJ) { return keyI < keyJ; });
   }
 
  private:
   static Random Generator(std::optional<int> seed) { return seed ? Random(*seed) : Random::Fresh(); }
 
-  template <class List, class OutOfOrder>
-  static void ExchangeSort(List& list, OutOfOrder outOfOrder) {
+  // The keys are asked again at every comparison, the earlier element's first.
+  template <class List, class SelectHandler, class OutOfOrder>
+  static void ExchangeSort(List& list, SelectHandler handler, OutOfOrder outOfOrder) {
     for (size_t i = 0; i < list.size(); ++i) {
       for (size_t j = i + 1; j < list.size(); ++j) {
-        if (outOfOrder(list[i], list[j])) std::swap(list[i], list[j]);
+        const auto keyI = handler(list[i]);
+        const auto keyJ = handler(list[j]);
+        if (outOfOrder(keyI, keyJ)) std::swap(list[i], list[j]);
       }
     }
   }

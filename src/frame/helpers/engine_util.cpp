@@ -10,6 +10,22 @@ namespace {
 
 constexpr char kShortMarker = 1;
 
+// The colour names of HTML that a colour text may use in place of its digits.
+constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
+    {"black", "000000"}, {"white", "ffffff"},   {"red", "ff0000"},     {"lime", "00ff00"},
+    {"green", "008000"}, {"blue", "0000ff"},    {"yellow", "ffff00"},  {"cyan", "00ffff"},
+    {"aqua", "00ffff"},  {"magenta", "ff00ff"}, {"fuchsia", "ff00ff"}, {"grey", "808080"},
+    {"gray", "808080"},  {"silver", "c0c0c0"},  {"maroon", "800000"},  {"olive", "808000"},
+    {"navy", "000080"},  {"purple", "800080"},  {"teal", "008080"},    {"orange", "ffa500"},
+    {"brown", "a52a2a"}, {"clear", "00000000"}};
+
+std::optional<Color> ParseHtmlColor(std::string_view text) {
+  for (const auto& [name, digits] : kColorNames) {
+    if (StringUtil::IsEqualToIgnoreCase(text, name)) return Color::FromHex(digits);
+  }
+  return text.starts_with('#') ? Color::FromHex(text) : std::nullopt;
+}
+
 }  // namespace
 
 void EngineUtil::SetAlpha(Handle<Graphic> graphic, float alpha) {
@@ -17,7 +33,7 @@ void EngineUtil::SetAlpha(Handle<Graphic> graphic, float alpha) {
 }
 
 void EngineUtil::SetColor(Handle<Graphic> graphic, std::string_view htmlColor) {
-  if (const auto color = Color::FromHex(htmlColor)) SetColor(graphic, *color, color->a);
+  if (const auto color = ParseHtmlColor(htmlColor)) SetColor(graphic, *color, color->a);
 }
 
 void EngineUtil::SetColor(Handle<Graphic> graphic, Color color, float alpha) {

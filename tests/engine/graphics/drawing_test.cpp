@@ -214,6 +214,53 @@ TEST_F(DrawingTest, AnEditedPictureShowsWhatANewTextureWould) {
   expectAsNew(kept, "after more edits than a picture remembers");
 }
 
+// Text whose glyphs no other test draws, so that each frame adds them to a page of glyphs.
+TEST_F(DrawingTest, APageOfGlyphsIsDrawnAsItIsWhenDrawn) {
+  Bitmap target = Bitmap::Filled(108, 192);
+  const SdlSurface surface = SurfaceOver(target);
+  const SdlRenderer software(SDL_CreateSoftwareRenderer(surface.get()));
+  Renderer renderer(software.get());
+  const auto inked = [&](Vec2 place) {
+    const glm::ivec2 centre(Screen::CanvasToPixel().Apply(place));
+    int count = 0;
+    for (int y = centre.y - 8; y < centre.y + 8; ++y) {
+      for (int x = centre.x - 8; x < centre.x + 8; ++x) count += target.At(x, y).r > 0;
+    }
+    return count;
+  };
+  const auto addText = [](Vec2 place, const char* text) {
+    Build(fmt::format(R"({{"pos": [{}, {}], "size": 300, "Text": {{"text": "{}", "size": 210}}}})", place.x,
+                      place.y, text));
+  };
+  addText({-250, 600}, "¶");
+  addText({250, 600}, "§");
+  renderer.Draw(Painted());
+  addText({0, -600}, "¤");
+  renderer.Draw(Painted());
+  EXPECT_GT(inked({-250, 600}), 0);
+  EXPECT_GT(inked({250, 600}), 0);
+  EXPECT_GT(inked({0, -600}), 0);
+}
+
+TEST_F(DrawingTest, PicturesReadAheadLookLikeThoseReadWhenDrawn) {
+  const auto shots = [] {
+    Screen::Resize({108, 192});
+    Content::Override("Scenes/Pictured", R"({"children": [
+        {"size": 900, "Image": {"picture": "Art/brand/logo"}},
+        {"active": false, "Image": {"picture": "Art/backdrops/sea"}}]})");
+    Stage::LoadScene("Pictured");
+    Frames();
+    std::vector<std::vector<Rgba>> taken{App::Screenshot().pixels};
+    Screen::Resize({216, 384});
+    taken.push_back(App::Screenshot().pixels);
+    return taken;
+  };
+  const auto readWhenDrawn = shots();
+  Restart();
+  Picture::SetReadingAhead(true);
+  EXPECT_EQ(shots(), readWhenDrawn);
+}
+
 TEST_F(DrawingTest, OutsidePicturesMustBeSoundAndSmall) {
   const TempFolder folder;
   const auto encoded = [&](int width) {

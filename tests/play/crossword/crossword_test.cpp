@@ -81,6 +81,20 @@ class CrosswordTest : public PlayTest {
     Screen::Resize(size);
   }
 
+  // At each shape of screen, the node lies wholly between the top bar and the grid's page.
+  void ExpectBetweenTheBarAndTheGrid(std::string_view path) {
+    const Vec2 size = Screen::WindowSize();
+    for (const Vec2 shape : {Vec2(411, 960), Vec2(540, 960), Vec2(720, 960)}) {
+      Screen::Resize(shape);
+      Wait(0.1);
+      const Rect node = Sight().Find(path)->pixels;
+      for (const char* bar : {"Hud/PauseButton", "Hud/Title", "Hud/ShopButton"})
+        EXPECT_GE(node.min.y, Sight().Find(bar)->pixels.max.y) << path << " under " << bar << " " << shape.x;
+    }
+    Screen::Resize(size);
+    ExpectClearOfTheGrid(path);
+  }
+
   void Solve() {
     for (const std::string& word : BoardState()["answers"].AsStrings()) {
       if (AreAllShown(Manager::GetProgressInfo()->GetAnswer(word))) continue;
@@ -138,7 +152,7 @@ TEST_F(CrosswordTest, TheTutorialShowsTheSwipeUntilAnAnswerIsFound) {
   WaitToSee("Hand");
   Wait(0.8);
   Shot("crossword_tutorial");
-  ExpectClearOfTheGrid("SimpleGuideDialog/Panel");
+  ExpectBetweenTheBarAndTheGrid("SimpleGuideDialog/Panel");
   Swipe(word.substr(0, 2));
   EXPECT_FALSE(Sees("Guides/Hand"));
   WaitToSee("Guides/Hand");
@@ -197,7 +211,7 @@ TEST_F(CrosswordTest, EachKindOfWordGetsItsAnswerAndARestartKeepsThem) {
     if (word == std::string_view("CAT")) {
       Wait(0.3);
       Shot("crossword_toast");
-      ExpectClearOfTheGrid("Toast/Panel");
+      ExpectBetweenTheBarAndTheGrid("Toast/Panel");
     }
     Swipe("TEA");
     WaitForNoDialog();

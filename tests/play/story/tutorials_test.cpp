@@ -109,6 +109,32 @@ TEST_F(TutorialsTest, TheBombIsPointedAtUntilItIsUsed) {
   WinLevel();
 }
 
+// Letters typed before the advice comes are held by its spotlight, and given back to the row after it.
+TEST_F(TutorialsTest, LettersTypedBeforeTheBombsAdviceCanBeTakenBackAfterIt) {
+  EnterUntaught(4);
+  const std::string answer = AnswerOnScreen();
+  Spell(answer.substr(0, 2));
+  WaitToRead("Bomb can help you");
+  Wait(1);
+  const auto cellPixel = [](int cell) {
+    return PixelOf(Board().wordPreviewer->letterCells.at(cell)->GetNode());
+  };
+  game->Tap(cellPixel(1));
+  Wait(0.5);
+  EXPECT_EQ(Row(), answer.substr(0, 2) + "_");
+  Tap("BombButton");
+  WaitForNoDialog();
+  Wait(1);
+  game->Tap(cellPixel(1));
+  Wait(0.5);
+  EXPECT_EQ(Row(), answer.substr(0, 1) + "__");
+  game->Tap(cellPixel(0));
+  Wait(0.5);
+  EXPECT_EQ(Row(), "___");
+  EXPECT_THAT(Tiles(), testing::HasSubstr(std::string(1, answer[0])));
+  WinLevel();
+}
+
 TEST_F(TutorialsTest, TheSpotlightAndItsHandFollowTheBombWhenTheScreenChangesShape) {
   EnterUntaught(4);
   WaitToRead("Bomb can help you");

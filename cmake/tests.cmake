@@ -35,6 +35,10 @@ add_test(NAME Window.RunsOnADisplayRefusesInOneLineAndTakesTapsAfterAResize
          COMMAND ${CMAKE_SOURCE_DIR}/tests/app/window_test.sh $<TARGET_FILE:brisvane>
                  $<TARGET_FILE:brisvane-drive>)
 
+add_test(NAME Window.APlayerClicksSwipesResizesAndQuitsByTheBackKeyAndTheDialog
+         COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/app/window_play_test.py $<TARGET_FILE:brisvane>
+                 $<TARGET_FILE:brisvane-drive>)
+
 add_test(NAME Saving.TheRealGameKilledAtRandomStartsWithItsLastSave
          COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/app/kill_test.py $<TARGET_FILE:brisvane-drive>)
 
@@ -50,7 +54,7 @@ endforeach()
 
 add_test(NAME Saving.TheRealGameKilledAtEachSaveStepStartsWithItsLastSave
          COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/app/save_kill_test.py $<TARGET_FILE:brisvane-drive>
-                 $<TARGET_FILE:brisvane-save-killer>)
+                 $<TARGET_FILE:brisvane-save-killer> $<TARGET_FILE:brisvane>)
 
 add_test(NAME Saving.ASecondGameIsRefusedWhereWholeFileLocksFail
          COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/app/lock_test.py $<TARGET_FILE:brisvane-drive>

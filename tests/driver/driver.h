@@ -43,6 +43,9 @@ class Driver {
   void Quit();
   void SkipClock(double seconds);
 
+  // The frames, timed ones only, whose draw list differed from the one before: those a window presents.
+  int Presents() const { return presents; }
+
   Json Look() const;
   Json State();
   void Shot(const std::string& file) const;
@@ -52,6 +55,8 @@ class Driver {
 
   std::function<void(double seconds)> timeFrame;
   DrawList list;
+  DrawList shown;
+  int presents = 0;
 };
 
 }  // namespace brisvane

@@ -1,4 +1,8 @@
+#include <filesystem>
+
 #include "engine/core/digest.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
 #include "frame/game_hooks.h"
 #include "frame/net/api_calls.h"
 #include "support/engine_test.h"
@@ -124,6 +128,25 @@ TEST_F(ApiTest, ACachedAnswerServesAnyVersionUntilItExpiresOrIsReplaced) {
   server.Answer("garbage");
   Send(forced);
   EXPECT_EQ(Send(call), "error 0 parse error");
+}
+
+TEST_F(ApiTest, ADamagedCachedAnswerIsAskedForAgain) {
+  auto call = Make();
+  call.IsSaveCache = true;
+  server.Answer(R"({"data":1})");
+  for (const char* damage : {R"({"da)", "\x93\x02\xff\x10"}) {
+    Send(call);
+    std::vector<std::filesystem::path> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder::PathOf("HttpCache"))) {
+      if (entry.path().filename() != "dic") entries.push_back(entry.path());
+    }
+    ASSERT_EQ(entries.size(), 1u);
+    Files::Save(entries[0], damage);
+    server.TakeRequests();
+    EXPECT_EQ(Send(call), R"(success {"data":1})");
+    EXPECT_EQ(server.TakeRequests().size(), 1u);
+    EXPECT_EQ(Send(call), "cached {\"data\":1}\n");
+  }
 }
 
 TEST_F(ApiTest, EachCallReachesItsEndpointAndLogsNothingPrivate) {

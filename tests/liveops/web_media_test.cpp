@@ -76,14 +76,17 @@ TEST_F(WebMediaTest, AskingAgainRetriesAFailureAndConfirmsASuccess) {
   EXPECT_EQ(server.TakeRequests().size(), 4u);
 }
 
-TEST_F(WebMediaTest, NoFileButACachedOneIsRead) {
+TEST_F(WebMediaTest, NoFileButACachedOneIsReadAndADamagedOneIsFetchedAgain) {
   Ask("file:///" + Content::FilePath("Art/icons/coin.png"));
-  Files::Save(WebImageCacheManager::GetCachePath(url), "damaged");
+  const std::string file = WebImageCacheManager::GetCachePath(url);
+  Files::Save(file, "damaged");
   const auto image = Ask(url);
   Frames(3);
-  image->SetWebSprite(url);
-  Frames(3);
-  EXPECT_THAT(reports, ElementsAre(false, false, true));
+  EXPECT_THAT(reports, ElementsAre(false, true));
+  EXPECT_TRUE(image->GetPicture());
+  EXPECT_EQ(Files::Read(file), png);
+  EXPECT_EQ(Files::Read(file + ".damaged"), "damaged");
+  EXPECT_EQ(server.TakeRequests().size(), 1u);
 }
 
 TEST_F(WebMediaTest, NoAddressSteersACachedFileOutOfTheDataFolder) {

@@ -36,6 +36,14 @@ TEST_F(GuideDialogTest, TheCaptainTypesPastItsTagsAndCallsBackOnceWhicheverWayIt
     EXPECT_FALSE(DialogManager::IsDialogShowing());
     EXPECT_EQ(callbacks, 1);
   }
+
+  int callbacks = 0;
+  DialogManager::ShowDialog(DialogType::CaptainSayingDialog,
+                            CaptainSayingDialogContext({{tagged}}, [&] { ++callbacks; }));
+  Wait(0.5);
+  DialogManager::Clear();
+  Wait(1);
+  EXPECT_EQ(callbacks, 0) << "a scene change ends the talk without its callback";
 }
 
 TEST_F(GuideDialogTest, TheSpotlightIgnoresTheBackKeyAndItsHandStartsOnItsCentre) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/storage/files.h"
 #include "frame/helpers/string_util.h"
 #include "frame/host/host.h"
@@ -12,7 +14,7 @@
 namespace brisvane {
 namespace {
 
-constexpr Vec2 kShotSizes[] = {{540, 960}, {411, 960}, {720, 960}};
+constexpr Vec2 kShotSizes[] = {{540, 960}, {450, 1050}, {768, 1024}};
 constexpr int kShotGap = 12;
 
 std::string Report() {
@@ -26,12 +28,13 @@ std::string Report() {
 
 bool Holds(const Json& call, std::string_view words) { return call.Dump().find(words) != std::string::npos; }
 
+// Top-aligned on black, since the shapes differ in height.
 Bitmap SideBySide(const Bitmap& left, const Bitmap& right) {
-  Bitmap both = Bitmap::Filled(left.width + kShotGap + right.width, right.height, {0, 0, 0, 255});
-  for (int y = 0; y < right.height; ++y) {
-    std::copy_n(&left.At(0, y), left.width, &both.At(0, y));
+  Bitmap both = Bitmap::Filled(left.width + kShotGap + right.width, std::max(left.height, right.height),
+                               {0, 0, 0, 255});
+  for (int y = 0; y < left.height; ++y) std::copy_n(&left.At(0, y), left.width, &both.At(0, y));
+  for (int y = 0; y < right.height; ++y)
     std::copy_n(&right.At(0, y), right.width, &both.At(left.width + kShotGap, y));
-  }
   return both;
 }
 

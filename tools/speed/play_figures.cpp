@@ -1,6 +1,6 @@
 // Plays the story board, the battle and the wheel through the driver and prints, one JSON line each,
-// the frame times of steady play and openings, the heap on the board at levels 100 and 1,000, and the peak
-// resident memory. tools/measure reads them.
+// the frame times of steady play and openings, the presents at moments of rest, the heap on the board at
+// levels 100 and 1,000, and the peak resident memory. tools/measure reads them.
 #include <malloc.h>
 
 #include "driver/game_state.h"
@@ -21,6 +21,7 @@ constexpr int kWheelLevel = 27;
 constexpr int kPurse = 500;
 constexpr int kBattleWords = 14;
 constexpr double kLongWait = 90;
+constexpr double kRestSeconds = 3;
 // The live events keep their hands off the story road.
 constexpr std::string_view kQuietEvents =
     R"({"activityConfig": {"control": {"pig": {"trigger_levels": [6]}}}})";
@@ -40,6 +41,14 @@ long PeakResidentKilobytes() {
   const std::string status = Files::Read("/proc/self/status").value_or("");
   const size_t at = status.find("VmHWM:");
   return at == std::string::npos ? 0 : std::stol(status.substr(at + std::strlen("VmHWM:")));
+}
+
+// The frames a window would present while the player looks on without a touch.
+void PrintRest(Player& player, std::string_view where) {
+  const int before = player.Presents();
+  player.Wait(kRestSeconds);
+  Print(Json::Object(
+      {{"rest", std::string(where)}, {"seconds", kRestSeconds}, {"presents", player.Presents() - before}}));
 }
 
 bool BoardIsReady(int level) {
@@ -79,6 +88,7 @@ void PlayStory(Player& player, int first) {
   player.ledger.Open("home to story board");
   player.Tap("Home/PlayButton");
   player.WaitUntil([&] { return BoardIsReady(first); }, "the board", kLongWait);
+  PrintRest(player, fmt::format("the story board at level {}", first));
   for (int level = first; level < first + kLevelsInAStretch; ++level) {
     Print(Json::Object({{"heap_level", level}, {"bytes", static_cast<double>(HeapInUse())}}));
     player.ledger.PlayIn(fmt::format("story board from level {}", first), "Synopsis");
@@ -114,6 +124,7 @@ void EnterFromHome(Player& player, const EventMode& mode) {
   player.ledger.Open(fmt::format("{}'s event dialog", mode.name));
   player.Tap(mode.entry);
   player.WaitForDialog(mode.dialog);
+  PrintRest(player, fmt::format("the {}'s event dialog", mode.name));
   player.ledger.Open(fmt::format("home to {}", mode.name));
   player.Tap(fmt::format("{}/PlayButton", mode.dialog));
   player.WaitForScene(mode.scene);

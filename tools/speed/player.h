@@ -40,6 +40,7 @@ class Player {
   void Tap(std::string_view path);
   void Drag(const std::vector<Vec2>& pixels);
   void Back() { game->Back(); }
+  int Presents() const { return game->Presents(); }
   void EndRun() { game.reset(); }
   const std::string& FolderPath() const { return folder.Path(); }
 

@@ -54,7 +54,10 @@ class IAPGuideDialogNew final : public StoryIpadAdaptedOpeDialogBaseOf<IAPGuideD
 
   void FixedUpdate() override {
     const ActivityRef activity = CurrentDiscountActivity();
-    if (activity && activity->IsOnGoing()) return Find<Text>("Time/Label")->SetText(activity->GetLeftTime());
+    const bool counting = activity && activity->IsOnGoing();
+    // Without a running discount there is no time left to show, rather than a clock at zero.
+    Find("Time")->SetActive(counting);
+    if (counting) return Find<Text>("Time/Label")->SetText(activity->GetLeftTime());
     Reg::EventDispatcher.DispatchEvent(AppEventType::HIDE_FLOAT_IAP_GUIDE);
   }
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -27,6 +28,25 @@ struct Saving {
 thread_local Saving saving;
 // Shared, so that a full disk is told once whichever thread meets it.
 std::atomic<bool> isDiskFull = false;
+// The bytes of the saves left to the writer, latest for each path, so that reading one back
+// need not wait for the disk.
+struct Unwritten {
+  std::mutex mutex;
+  std::map<std::string, std::shared_ptr<const std::string>, std::less<>> files;
+
+  std::shared_ptr<const std::string> Find(const std::string& path) {
+    const std::lock_guard lock(mutex);
+    const auto found = files.find(path);
+    return found == files.end() ? nullptr : found->second;
+  }
+  void Forget(const std::string& path, const std::shared_ptr<const std::string>& bytes) {
+    const std::lock_guard lock(mutex);
+    if (const auto found = files.find(path); found != files.end() && found->second == bytes)
+      files.erase(found);
+  }
+};
+Unwritten unwritten;
+
 const OnRunEnd resetSaving([] {
   Files::Settle();
   saving = {};
@@ -102,10 +122,7 @@ void SaveNow(const std::string& path, std::string_view bytes, const std::string&
 
 }  // namespace
 
-bool Files::Exists(const std::string& path) {
-  Settle();
-  return IsThere(path);
-}
+bool Files::Exists(const std::string& path) { return unwritten.Find(path) || IsThere(path); }
 
 bool Files::Remove(const std::string& path) {
   Settle();
@@ -113,7 +130,7 @@ bool Files::Remove(const std::string& path) {
 }
 
 std::optional<std::string> Files::Read(const std::string& path) {
-  Settle();
+  if (const auto bytes = unwritten.Find(path)) return *bytes;
   const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
   Require(file.IsOpen(), "open");
@@ -131,19 +148,26 @@ void Files::Save(const std::string& path, std::string_view bytes, const std::str
   SaveNow(path, bytes, previousPath);
 }
 
-bool Files::SaveSoon(const std::string& path, std::string bytes, Failure failed) {
-  const auto save = [path, bytes = std::move(bytes), failed = std::move(failed)] {
+bool Files::SaveSoon(const std::string& path, std::string bytes, Failure failed, std::string previousPath) {
+  const auto held = std::make_shared<const std::string>(std::move(bytes));
+  const auto save = [=, failed = std::move(failed), previousPath = std::move(previousPath)] {
+    bool saved = true;
     try {
-      SaveNow(path, bytes, {});
-      return true;
+      SaveNow(path, *held, previousPath);
     } catch (const std::exception& failure) {
       failed(failure);
-      return false;
+      saved = false;
     }
+    unwritten.Forget(path, held);
+    return saved;
   };
   if (saving.beforeStep || !saving.syncs) {
     Settle();
     return save();
+  }
+  {
+    const std::lock_guard lock(unwritten.mutex);
+    unwritten.files[path] = held;
   }
   SaveWriter::Add(save);
   return true;

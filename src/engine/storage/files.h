@@ -23,11 +23,13 @@ class Files {
   // moves there, and is found only there if the save is cut short just after that.
   static void Save(const std::string& path, std::string_view bytes, const std::string& previousPath = {});
 
-  // As Save, but made on a thread of its own, so that a frame does not wait for the disk. Every read,
-  // save and removal waits first for the saves asked before it. `failed` is called on that thread.
-  // With a test's hook, or without syncing, it saves at once, and returns false when that failed.
+  // As Save, but made on a thread of its own, so that a frame does not wait for the disk. A read
+  // finds the bytes at once; a save, removal or setting aside waits for the saves asked before it.
+  // `failed` is called on that thread. With a test's hook, or without syncing, it saves at once, and
+  // returns false when that failed.
   using Failure = std::function<void(const std::exception&)>;
-  static bool SaveSoon(const std::string& path, std::string bytes, Failure failed);
+  static bool SaveSoon(const std::string& path, std::string bytes, Failure failed,
+                       std::string previousPath = {});
   // Returns once every save asked has been made.
   static void Settle();
 

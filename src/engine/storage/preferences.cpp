@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 
 #include "engine/core/log.h"
+#include "engine/core/main_queue.h"
 #include "engine/core/run_state.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
@@ -105,12 +106,13 @@ Json Preferences::All() {
 
 void Preferences::Flush() {
   if (!store->changed) return;
-  try {
-    Files::Save(DataFolder::PathOf(kFile), All().Dump(0), DataFolder::PathOf(kPreviousFile));
-    store->changed = false;
-  } catch (const std::runtime_error& error) {
+  // A failure on the writer's thread is told on the game's, where the next flush tries again.
+  const auto failed = [](const std::exception& error) {
     if (!Files::IsDiskFull(error)) Log::Error("Cannot save the preferences: {}", error.what());
-  }
+    MainQueue::Post([] { store->changed = true; });
+  };
+  store->changed =
+      !Files::SaveSoon(DataFolder::PathOf(kFile), All().Dump(0), failed, DataFolder::PathOf(kPreviousFile));
 }
 
 }  // namespace engine

@@ -69,6 +69,8 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path) {
   return nullptr;
 }
 
+bool VideoDecoder::CanOpenAny() { return Ffmpeg::IsInstalled(); }
+
 double VideoDecoder::Length() const { return reader->track.Length(); }
 
 bool VideoDecoder::AdvanceTo(double seconds) {

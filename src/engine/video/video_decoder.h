@@ -13,6 +13,8 @@ class VideoDecoder {
   // A local MP4 or WebM file. Null, with a warning, when it is missing, damaged, huge or anything
   // else, or when FFmpeg is not installed.
   static std::unique_ptr<VideoDecoder> Open(const std::string& path);
+  // Whether FFmpeg is installed, without which no file opens, sound or damaged.
+  static bool CanOpenAny();
   ~VideoDecoder();
 
   // In seconds.

@@ -26,6 +26,8 @@ void Toast::WillClose() {
 
 void Toast::DoOpenAction() {
   spot = Stage::Root().TryFind("ToastSpot");
+  // A spot with a size fits the toast into a strip of the scene.
+  if (spot && spot->Size() != Vec2{}) Find("Panel")->SetSize(spot->Size());
   Update();
   SoundHelper::Illegal();
   DialogBase::DoOpenAction();

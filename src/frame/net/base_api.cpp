@@ -35,9 +35,19 @@ void BaseAPI::SendRequest(HttpClientBuilder builder) const {
 bool BaseAPI::RestoreFromCache(const std::string& cacheKey) const {
   const std::string cached = SimpleCache::Instance().ReadCache(cacheKey).value_or("");
   if (cached.empty()) return false;
+  if (!IsEnvelope(cached)) {
+    Log::Warning("A cached answer was damaged, and is asked for again");
+    SimpleCache::Instance().ClearCache(cacheKey);
+    return false;
+  }
   Log::Info("CacheRestore>>>>>>>{} bytes", cached.size());
   if (OnCacheRestore) OnCacheRestore(cached);
   return true;
+}
+
+// Only what the server's answer was checked for before it was cached.
+bool BaseAPI::IsEnvelope(const std::string& data) const {
+  return Json::Parse(isEncode ? Reg::PlatformAPI->eud(data) : data).value_or(Json()).IsObject();
 }
 
 void BaseAPI::HandleAnswer(const HttpClient& client, const std::string& cacheKey) const {

@@ -31,13 +31,9 @@ bool FileUtil::LoadBin(const std::string& path, std::string& bytes) {
 }
 
 bool FileUtil::SaveBin(const std::string& path, std::string_view bytes) {
-  try {
-    Files::Save(path, bytes);
-    return true;
-  } catch (const std::runtime_error& error) {
+  return Files::SaveSoon(path, std::string(bytes), [path](const std::exception& error) {
     if (!Files::IsDiskFull(error)) Log::Error("Save file '{}' failed!", path);
-    return false;
-  }
+  });
 }
 
 }  // namespace brisvane

@@ -66,7 +66,8 @@ void StoryBgController::Configure(const Json& settings) {
 void StoryBgController::Created() {
   SceneBaseController::Created();
   nextButtton = Find<Button>("NextButton");
-  tapImage = Find("TapHint");
+  tapImage = Find("TapGlow");
+  tapHint = Find("TapHint");
   containers = {Find("Street"), Find("Arrest"), Find("Court"), Find("Ride")};
   arrestAnimtor = Find<Animator>("Arrest/Set");
   sayingBg1 = Find("Arrest/Saying");
@@ -79,7 +80,7 @@ void StoryBgController::Created() {
 void StoryBgController::Initialize(const SceneContextRef& context) {
   SceneBaseControllerOf::Initialize(context);
   Reg::PlatformAPI->HidePlatformSplash();
-  tapImage->SetAlpha(0);
+  HideTapHint();
   ShowScene0();
   SoundHelper::CrossChangeBackgroundMusic(SoundConstants::BGM_HOME, 1, kMusicFadeTime, 0);
   sceneryBg->SetPosition(sceneryBg->Position() * car->Scale());
@@ -104,8 +105,7 @@ void StoryBgController::OnNextClick() {
     AudioManager::Instance->BackgroundMusicFadeDown(kMusicWhileLeaving);
     return SceneNavigator::GoHome(false, TransitionType::Blind);
   }
-  tapTweener.Kill();
-  tapImage->SetAlpha(0);
+  HideTapHint();
   constexpr std::array kNextScenes = {&StoryBgController::ShowScene1, &StoryBgController::ShowScene2,
                                       &StoryBgController::ShowScene3};
   (this->*kNextScenes.at(storyId++))();
@@ -198,7 +198,14 @@ Tween StoryBgController::Say(Node& bubble, float scale, float swellTime, const s
 
 void StoryBgController::TapTextAnim() {
   tapTweener.Kill();
+  tapHint->SetAlpha(1);
   tapTweener = FadeTo(tapImage, 1, kTapPulseTime).With(Ease::Linear).Loops(kForever, Loop::Yoyo).Play(this);
+}
+
+void StoryBgController::HideTapHint() {
+  tapTweener.Kill();
+  tapImage->SetAlpha(0);
+  tapHint->SetAlpha(0);
 }
 
 void StoryBgController::StopCurrentAnim() {

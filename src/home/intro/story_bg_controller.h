@@ -28,10 +28,13 @@ class StoryBgController : public SceneBaseControllerOf<SceneContext> {
   void SceneThreeAnim();
   void CarShakeAnim();
   void TapTextAnim();
+  void HideTapHint();
   Tween Say(Node& bubble, float scale, float swellTime, const std::string& line);
 
   Handle<Button> nextButtton;
+  // The pulse, behind the steady words of `tapHint`.
   Handle<Node> tapImage;
+  Handle<Node> tapHint;
   std::array<Handle<Node>, 4> containers;
   Handle<Animator> arrestAnimtor;
   Handle<Node> sayingBg1;

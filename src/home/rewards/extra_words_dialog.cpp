@@ -25,8 +25,11 @@ class ExtraWordsDialog final : public StoryIpadAdaptedOpeDialogBaseOf<ExtraWordi
     OnClick("CollectButton", &ExtraWordsDialog::OnCollectCliked);
     OnClick("CloseButton", &ExtraWordsDialog::OnCloseClick);
     const auto wordsContinaer = Find<Node>("Words/Content");
-    for (const std::string& word : FoundWords(Context().isCrossChallenge))
+    const std::vector<std::string> words = FoundWords(Context().isCrossChallenge);
+    for (const std::string& word : words)
       Instantiate<ExtraWordBox>("Rewards/ExtraWordRow", wordsContinaer)->UpdateStr(word);
+    // An empty page would look broken.
+    Find("None")->SetActive(words.empty());
   }
 
   void OnCollectCliked() {

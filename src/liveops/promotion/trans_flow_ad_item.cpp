@@ -52,7 +52,13 @@ void TransFlowAdItem::ShowRewardMode(bool isReward) {
 void TransFlowAdItem::ShowCachedPicture() {
   std::string bytes;
   if (!FileUtil::LoadBin(DownloadManager::GetLocalFile(mAdContent.img), bytes)) return;
-  Find<Image>("Picture")->SetPicture(Picture::Decode(bytes, mAdContent.img));
+  if (PictureRef picture = Picture::Decode(bytes, mAdContent.img)) {
+    Find<Image>("Picture")->SetPicture(std::move(picture));
+    return;
+  }
+  DownloadManager::SetAside(mAdContent.img);
+  if (!std::exchange(isPictureFetchedAgain, true))
+    DownloadManager::DownloadFile(mAdContent.img, Guard([this](bool) { ShowCachedPicture(); }));
 }
 
 void TransFlowAdItem::OnInstallEventReceived(const std::string& pkg) {

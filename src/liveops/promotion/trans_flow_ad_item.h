@@ -23,6 +23,8 @@ class TransFlowAdItem : public Component {
   AdContent mAdContent;
   Action mRewardAction;
   bool isClaimed = false;
+  // A damaged picture is fetched once more, not over and over.
+  bool isPictureFetchedAgain = false;
 };
 
 }  // namespace brisvane

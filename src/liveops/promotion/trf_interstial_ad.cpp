@@ -29,7 +29,7 @@ class TrfInterstialAd final : public DialogBaseOf<TrfInterstialAdDialogContext> 
     OnClick("InstallButton", &TrfInterstialAd::OnAdClick);
     OnClick("Video", &TrfInterstialAd::OnAdClick);
     LoadIcon();
-    DownloadManager::DownloadFile(adContent->video, Guard([this](bool) { isLocalFileDownloaded = true; }));
+    FetchVideo();
     Find<Text>("Title")->SetText(adContent->title);
     TrfAdLog::LogTrfIntsAdShow(*adContent, Context().Style);
     AudioManager::Instance->MuteBackgroundMusic(true);
@@ -50,11 +50,19 @@ class TrfInterstialAd final : public DialogBaseOf<TrfInterstialAdDialogContext> 
     });
   }
 
+  void FetchVideo() {
+    DownloadManager::DownloadFile(adContent->video, Guard([this](bool) { isLocalFileDownloaded = true; }));
+  }
+
+  void PlayVideo() {
+    if (videoPlayer->Load(DownloadManager::GetLocalFile(adContent->video))) return videoPlayer->Play();
+    if (!VideoDecoder::CanOpenAny()) return;
+    DownloadManager::SetAside(adContent->video);
+    if (!std::exchange(isVideoFetchedAgain, true)) FetchVideo();
+  }
+
   void Update() override {
-    if (std::exchange(isLocalFileDownloaded, false) &&
-        videoPlayer->Load(DownloadManager::GetLocalFile(adContent->video))) {
-      videoPlayer->Play();
-    }
+    if (std::exchange(isLocalFileDownloaded, false)) PlayVideo();
     if (isHandleBackEvent && Clock::Time() >= nextTime) CountDown();
   }
 
@@ -96,6 +104,7 @@ class TrfInterstialAd final : public DialogBaseOf<TrfInterstialAdDialogContext> 
   std::optional<AdContent> adContent;
   // Until the file has been put on the player.
   bool isLocalFileDownloaded = false;
+  bool isVideoFetchedAgain = false;
   bool isMusicHeld = false;
   // The back key is held back.
   bool isHandleBackEvent = true;

@@ -43,6 +43,10 @@ bool DownloadManager::IsFileExit(std::string_view url) {
   return !url.empty() && Files::Exists(GetLocalFile(url));
 }
 
+void DownloadManager::SetAside(std::string_view url) {
+  if (IsFileExit(url)) Files::SetAside(GetLocalFile(url));
+}
+
 void DownloadManager::DownloadFile(const std::string& url, Callback onCompleted) {
   if (url.empty()) return;
   if (IsFileExit(url)) {

@@ -19,6 +19,8 @@ class DownloadManager {
   // Whatever the address holds, a plain name in the data folder.
   static std::string GetLocalFile(std::string_view url);
   static bool IsFileExit(std::string_view url);
+  // For a cached file that would not open: the next request fetches it again.
+  static void SetAside(std::string_view url);
 
  private:
   static void DeleteOldFiles();

@@ -38,7 +38,15 @@ std::string WebImageCacheManager::GetCachePath(std::string_view url) {
 
 std::optional<std::string> WebImageCacheManager::GetLocalCacheUrl(std::string_view url) {
   const std::string path = GetCachePath(url);
-  return Files::Exists(path) ? std::optional(std::string(kLocalPrefix) + path) : std::nullopt;
+  if (!Files::Exists(path)) return std::nullopt;
+  std::string localUrl = std::string(kLocalPrefix) + path;
+  Instance().origins.insert_or_assign(localUrl, std::string(url));
+  return localUrl;
+}
+
+std::optional<std::string> WebImageCacheManager::GetOriginUrl(const std::string& localUrl) const {
+  const auto found = origins.find(localUrl);
+  return found == origins.end() ? std::nullopt : std::optional(found->second);
 }
 
 void WebImageCacheManager::SaveToLocal(std::string_view url, std::string_view bytes) {
@@ -58,7 +66,7 @@ PictureRef WebImageCacheManager::ReadLocal(std::string_view localUrl) {
   std::string bytes;
   if (!FileUtil::LoadBin(CacheFolder() + name, bytes)) return nullptr;
   PictureRef picture = Picture::Decode(bytes, std::string(localUrl));
-  if (!picture) Files::Remove(CacheFolder() + name);
+  if (!picture) Files::SetAside(CacheFolder() + name);
   return picture;
 }
 

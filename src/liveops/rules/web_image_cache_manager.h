@@ -27,8 +27,10 @@ class WebImageCacheManager {
   // Nothing while the picture is not on disk.
   static std::optional<std::string> GetLocalCacheUrl(std::string_view url);
   static void SaveToLocal(std::string_view url, std::string_view bytes);
-  // Null for any address but the local one of a cached file. A damaged file is dropped.
+  // Null for any address but the local one of a cached file. A damaged file is set aside.
   static PictureRef ReadLocal(std::string_view localUrl);
+  // The web address whose local one was given out, so that a damaged file can be fetched again.
+  std::optional<std::string> GetOriginUrl(const std::string& localUrl) const;
 
  private:
   struct WebImageCache {
@@ -42,6 +44,7 @@ class WebImageCacheManager {
 
   Queue textureCaches;
   Queue spriteCaches;
+  std::map<std::string, std::string, std::less<>> origins;
 };
 
 }  // namespace brisvane

@@ -23,13 +23,20 @@ void TellEach(std::vector<IWebImageLoading*>& listeners, const std::function<voi
 
 void WebImageDownloader::Download(Component& host, std::string url, bool saveCache) {
   const bool isLocal = url.starts_with(WebImageCacheManager::kLocalPrefix);
-  host.Run(isLocal ? ReadFromDisk(std::move(url)) : Fetch(std::move(url), saveCache));
+  host.Run(isLocal ? ReadFromDisk(&host, std::move(url)) : Fetch(std::move(url), saveCache));
 }
 
-Routine WebImageDownloader::ReadFromDisk(std::string url) {
+// The routine ends with its host, which therefore outlives it.
+Routine WebImageDownloader::ReadFromDisk(Component* host, std::string url) {
   co_await NextFrame();
-  const PictureRef picture = WebImageCacheManager::ReadLocal(url);
-  picture ? Succeed(url, picture) : Fail("no such cached picture");
+  if (const PictureRef picture = WebImageCacheManager::ReadLocal(url)) {
+    Succeed(url, picture);
+  } else if (const auto origin = WebImageCacheManager::Instance().GetOriginUrl(url)) {
+    // The copy on disk was damaged or has gone: those who wait get a fresh one.
+    host->Run(Fetch(*origin, true));
+  } else {
+    Fail("no such cached picture");
+  }
 }
 
 Routine WebImageDownloader::Fetch(std::string url, bool saveCache) {

@@ -34,7 +34,7 @@ class WebImageDownloader : public Mortal {
 
  private:
   Routine Fetch(std::string url, bool saveCache);
-  Routine ReadFromDisk(std::string url);
+  Routine ReadFromDisk(Component* host, std::string url);
   void Succeed(const std::string& url, const PictureRef& picture);
   void Fail(const std::string& error);
 };

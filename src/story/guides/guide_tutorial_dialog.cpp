@@ -39,6 +39,7 @@ class GuideTutorialDialog final : public DialogBaseOf<GuideTutorialDialogContext
     if (settling > 0) {
       --settling;
       Follow();
+      ShowTip();
     }
   }
 
@@ -56,11 +57,15 @@ class GuideTutorialDialog final : public DialogBaseOf<GuideTutorialDialogContext
     PlayHand();
   }
 
+  // A scene whose own controls lie beneath its targets names a place for the tip.
   void ShowTip() {
     const float targetY = Context().MaskPosition.y;
     const Handle<Node> tip = Find("Tip");
     tip->SetActive(!Context().Tip.empty());
-    tip->SetWorldPosition({0, targetY + (targetY < kLowestTargetWithTipBelow ? kTipAbove : kTipBelow)});
+    if (const Handle<Node> spot = Stage::Root().TryFind("TipSpot"))
+      tip->SetWorldPosition(spot->WorldPosition());
+    else
+      tip->SetWorldPosition({0, targetY + (targetY < kLowestTargetWithTipBelow ? kTipAbove : kTipBelow)});
     tip->Find<Text>("Message")->SetText(Context().Tip);
   }
 

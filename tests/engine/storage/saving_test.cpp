@@ -76,9 +76,10 @@ TEST_F(SavingTest, SavesLeftToTheWriterKeepTheirOrderAndTellTheirFailures) {
     Files::SaveSoon(path + "/below a file", "",
                     [&](const std::exception& failure) { failures.emplace_back(failure.what()); });
   }).join();
-  EXPECT_EQ(Files::Read(path), std::to_string(kSaves)) << "a read waits for the saves asked before it";
-  EXPECT_FALSE(Files::Exists(path + ".saving"));
+  EXPECT_EQ(Files::Read(path), std::to_string(kSaves)) << "a read finds the last save asked";
   Files::Settle();
+  EXPECT_EQ(Files::Read(path), std::to_string(kSaves)) << "and so does the disk once it is made";
+  EXPECT_FALSE(Files::Exists(path + ".saving"));
   EXPECT_EQ(failures.size(), 1u);
 }
 

@@ -5,6 +5,7 @@
 #include "commerce/rules/iap_strategy.h"
 #include "commerce/rules/remote_analytics.h"
 #include "engine/net/network.h"
+#include "engine/storage/files.h"
 #include "engine/video/video_player.h"
 #include "frame/config/test_helper.h"
 #include "frame/reg.h"
@@ -107,6 +108,18 @@ TEST_F(DesktopHostTest, TheAnalyticsFileStaysBoundedAcrossRuns) {
   }
   for (const std::string& name : {path, path + ".1"}) {
     EXPECT_LE(std::filesystem::file_size(name), AnalyticsFile::kMaxBytes);
+  }
+}
+
+TEST_F(DesktopHostTest, AnEventAfterADamagedAnalyticsFileIsALineOfItsOwn) {
+  const std::string path = folder.Path() + "/events";
+  for (const std::string& damage : {std::string(R"({"event": "cut)"), std::string("\x8f\x01 noise\n\x02")}) {
+    Files::Save(path, damage);
+    AnalyticsFile(path).Add(Json::Object({{"event", "next"}}));
+    const std::string text = Files::Read(path).value();
+    EXPECT_TRUE(text.starts_with(damage));
+    EXPECT_EQ(Json::Parse(text.substr(text.rfind('\n', text.size() - 2) + 1)),
+              Json::Object({{"event", "next"}}));
   }
 }
 

@@ -35,6 +35,15 @@ TEST_F(OfferPlayTest, OpensAtHomeCountsDownAndEnds) {
   EXPECT_FALSE(Sees("SpecialOffEntry"));
 }
 
+TEST_F(OfferPlayTest, LeftOpenPastItsEndItShowsNoClock) {
+  Start(kOfferLevel);
+  WaitToSee("IAPGuideDialogNew/Time/Label");
+  game->SkipClock(60 * 60);
+  Wait(0.2);
+  EXPECT_TRUE(IsOpen(kDialog));
+  EXPECT_FALSE(Sees("IAPGuideDialogNew/Time/Label"));
+}
+
 TEST_F(OfferPlayTest, BuyingItPaysOnceAndEndsIt) {
   Start(kOfferLevel);
   Tap("IAPGuideDialogNew/CloseButton");

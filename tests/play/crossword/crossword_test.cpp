@@ -211,7 +211,7 @@ TEST_F(CrosswordTest, EachKindOfWordGetsItsAnswerAndARestartKeepsThem) {
     if (word == std::string_view("CAT")) {
       Wait(0.3);
       Shot("crossword_toast");
-      ExpectClearOfTheGrid("Toast/Panel");
+      ExpectBetweenTheBarAndTheGrid("Toast/Panel");
     }
     Swipe("TEA");
     WaitForNoDialog();

@@ -52,6 +52,20 @@ class PlayModesTest : public BoardTest {
     WaitUntil([&] { return !IsOpen("ShopDialog") && CanTap(dialog + "/ShopButton"); }, dialog);
   }
 
+  // At each shape of screen, the tutorial's tip covers none of the board.
+  void ExpectTheTipClearOfTheBoard() {
+    const Vec2 size = Screen::WindowSize();
+    for (const Vec2 shape : {Vec2(411, 960), Vec2(540, 960), Vec2(720, 960)}) {
+      Screen::Resize(shape);
+      Wait(0.1);
+      const Rect tip = Sight().Find("GuideTutorialDialog/Tip")->pixels;
+      for (const char* part :
+           {"NavBar/PauseButton", "AnswerRow", "CenterPoint/Tile", "SubmitButton", "SubmitInfo"})
+        EXPECT_TRUE(tip.Intersection(Sight().Find(part)->pixels).IsEmpty()) << part << " " << shape.x;
+    }
+    Screen::Resize(size);
+  }
+
   void SpellAsShown(std::string_view word) {
     for (const char letter : word) {
       Wait(1.5);
@@ -123,6 +137,8 @@ TEST_F(PlayModesTest, TheChallengesTutorialSurvivesBeingLeftMidway) {
   LaunchAtLevel(31);
   Choose("DailyButton");
   HearTheCaptain();
+  WaitUntil([] { return SeesText("Tap the first letter"); }, "the first tip");
+  ExpectTheTipClearOfTheBoard();
   SpellAsShown("CA");
   Back();
   Wait(1);

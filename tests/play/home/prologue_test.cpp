@@ -42,6 +42,22 @@ TEST_F(PrologueTest, TellsItsFourScenesAndGoesHome) {
   WaitForScene("Home");
 }
 
+TEST_F(PrologueTest, TheTapHintPulsesBehindWordsThatStayReadable) {
+  constexpr double kPulse = 4;
+  constexpr double kStep = 0.25;
+  Tap("NextButton");
+  WaitToSee("TapHint");
+  bool glowFadedOut = false;
+  for (double waited = 0; waited < kPulse; waited += kStep) {
+    Wait(kStep);
+    EXPECT_TRUE(Sees("TapHint")) << waited;
+    glowFadedOut |= !Sees("TapGlow");
+  }
+  EXPECT_TRUE(glowFadedOut) << "the pulse reaches its low point";
+  Tap("NextButton");
+  EXPECT_FALSE(Sees("TapHint")) << "until the next line is told";
+}
+
 TEST_F(PrologueTest, CanBeHurriedThroughInThreeTaps) {
   EXPECT_TRUE(TipController::instance);
   Wait(3.9);

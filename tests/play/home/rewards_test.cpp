@@ -248,12 +248,22 @@ TEST_F(RewardsPlay, ClosingTheTurningWheelGivesNothing) {
   EXPECT_TRUE(UserStrategy::IsFirstLuckySpin());
 }
 
+TEST_F(RewardsPlay, AnEmptyListOfExtraWordsSaysSo) {
+  EnterBoard();
+  Tap("ExtraButton");
+  Tap("ExtraWordsButton");
+  WaitForDialog("ExtraWordsDialog");
+  EXPECT_TRUE(SeesText("No extra words yet"));
+  EXPECT_FALSE(Sees("ExtraWordRow"));
+}
+
 TEST_F(RewardsPlay, TheElephantListsTheExtraWords) {
   EnterBoard();
   ExtraWordsManager::AddExtraWord("SPOON", GameData::CurrentLevel);
   Tap("ExtraButton");
   Tap("ExtraWordsButton");
   WaitToSee("ExtraWordRow/Text");
+  EXPECT_FALSE(SeesText("No extra words yet"));
   Wait(1);
   Shot("extra_words");
   Tap("ExtraWordsDialog/CollectButton");

@@ -1,14 +1,18 @@
 #include <fmt/ranges.h>
 
+#include "battle/rules/operation_event_task.h"
 #include "crossword/wheel/operating_zone.h"
 #include "driver/game_state.h"
 #include "engine/animation/animator.h"
 #include "frame/reg.h"
 #include "frame/scenes/scene_navigator.h"
+#include "home/drama/drama_callback.h"
 #include "home/rules/drama_manager.h"
+#include "story/rules/currency_manager.h"
 #include "story/rules/game_data.h"
 #include "support/board_test.h"
 #include "wheel/match/wheel_game_controller.h"
+#include "wheel/rules/wheel_user_info.h"
 
 namespace brisvane {
 namespace {
@@ -18,13 +22,17 @@ constexpr double kStuckAfter = 60;
 constexpr int kLevelsADay = 10;
 constexpr double kLevelPatience = 300;
 
-// The buttons that lead on out of a dialog or a screen, most wanted first.
+// The buttons that lead on out of a dialog or a screen, most wanted first. Dramas are watched to their end.
 constexpr std::string_view kWaysOn[] = {
-    "NextLevelButton", "ContinueButton", "NextButton",  "SubmitButton",     "ClaimButton",
-    "CollectButton",   "OkButton",       "TapButton",   "ClickButton",      "SkipButton",
-    "YesButton",       "GoButton",       "CloseButton", "NoThanksButton",   "NotNowButton",
-    "CancelButton",    "NoButton",       "HomeButton",  "FullScreenButton",
+    "NextLevelButton", "ContinueButton", "NextButton",   "SubmitButton", "ClaimButton", "CollectButton",
+    "OkButton",        "TapButton",      "ClickButton",  "YesButton",    "GoButton",    "CloseButton",
+    "NoThanksButton",  "NotNowButton",   "CancelButton", "NoButton",     "HomeButton",  "FullScreenButton",
 };
+
+// Short of the stake of a match, the player earns it by videos: free coins on the board, gifts after a level.
+constexpr int kStake = std::max(kCoinsToBattle, Wheel::kEntryFee);
+constexpr std::string_view kGifts[] = {"FreeCoinsButton", "FreeCoinsDialog/AffirmButton",
+                                       "LevelClearDialog/WatchVideoButton", "SpinRewardDialog/SpinButton"};
 
 // Once a mode has been played, the ways back home.
 constexpr std::string_view kWaysHome[] = {"LeaveButton", "GoHomeButton", "HomeButton", "BackButton"};
@@ -78,12 +86,30 @@ class WinRecorder : public Mortal {
   void OnWin() { won.insert(GameData::CurrentLevel); }
 };
 
+// Every drama step that others wait on reports its end: its clips are far shorter than this.
+constexpr double kStepPatience = 20;
+
+// The steps of every drama whose end starts more steps or ends the drama, by the state they play.
+std::set<std::string> AwaitedStates() {
+  std::set<std::string> states;
+  const std::function<void(const DramaSteps&)> add = [&](const DramaSteps& steps) {
+    for (const auto& step : steps) {
+      const auto* set = dynamic_cast<const DramaStepSetVO*>(step.get());
+      if (step->Animated && (step->TriggerComplete || (set && !set->NextDramas.empty())))
+        states.insert(step->Value);
+      if (set) add(set->NextDramas);
+    }
+  };
+  for (const DramaRef& drama : DramaManager::DramaListVo().Dramas) add(drama->Steps);
+  return states;
+}
+
 // Dialogs that lead on by themselves, where any button would turn back.
 constexpr std::string_view kAwaited[] = {"MoleOnlineMatchDialog", "WheelMatchDialog"};
 
 class JourneyTest : public BoardTest {
  protected:
-  int LastLevel() const {
+  static int NewInstallsLastLevel() {
     const char* levels = std::getenv("BRISVANE_JOURNEY_LEVELS");
     return levels ? std::atoi(levels) : GameData::GetLevelsCount();
   }
@@ -92,6 +118,9 @@ class JourneyTest : public BoardTest {
   bool Move() {
     // A player who buys nothing.
     if (TapIfReady("PurchaseSheet/CancelButton")) return true;
+    if (CurrencyManager::DiamondCount() < kStake &&
+        std::ranges::any_of(kGifts, [this](auto gift) { return TapIfReady(gift); }))
+      return true;
     if (TapOnIntoVisit() || JoinAPoppedVisit()) return true;
     const std::vector<std::string> dialogs = OpenDialogs();
     if (!dialogs.empty() && std::ranges::count(kAwaited, dialogs.back()) > 0) return false;
@@ -273,14 +302,17 @@ class JourneyTest : public BoardTest {
     return true;
   }
 
-  void Journey() {
+  // Plays until that level is won.
+  void Journey(int lastLevel) {
     double stuck = 0;
     int dayLevel = 0;
     double levelStart = 0;
     int level = -1;
     wins.emplace();
-    while (!wins->won.contains(LastLevel())) {
+    awaitedStates = AwaitedStates();
+    while (!wins->won.contains(lastLevel)) {
       Notice();
+      if (HasFatalFailure()) return;
       if (level != GameData::MaxPassedLevel) levelStart = Clock::UnixNow();
       level = GameData::MaxPassedLevel;
       if (Clock::UnixNow() - levelStart > kLevelPatience)
@@ -302,11 +334,20 @@ class JourneyTest : public BoardTest {
     }
   }
 
+  // Each chapter that starts after `from`, up to `to`, was opened by its talk.
+  void ExpectChaptersTalked(int from, int to) const {
+    for (const ChapterInfo& chapter : GameData::ChapterInfos()) {
+      const int start = chapter.GetLastLevel() - chapter.LevelCount() + 1;
+      EXPECT_TRUE(start <= from || start > to || chaptersTalked.contains(chapter.Name())) << chapter.Name();
+    }
+  }
+
   // What the player has come across so far: dialogs and scenes by name, chapters by their talk.
   void Notice() {
     for (const std::string& dialog : OpenDialogs()) met.insert(dialog);
     met.insert(Stage::SceneName());
     if (!WordBoardOnScreen() || !Board().TakesLetters()) NoticeDramas();
+    WatchDramaSteps();
     if (IsOpen("ChapterTalkDialog"))
       chaptersTalked.insert(GameData::GetChapterByLevel(GameData::CurrentLevel)->Name());
   }
@@ -318,6 +359,27 @@ class JourneyTest : public BoardTest {
     }
   }
 
+  // A step waits on its clip from when its handler is set until the clip reports its end.
+  void WatchDramaSteps() {
+    std::map<const DramaCallback*, std::pair<std::string, double>> waiting;
+    for (const DramaCallback* callback : Stage::Root().AllBelow<DramaCallback>()) {
+      const Handle<Animator> animator = callback->GetNode().Find<Animator>("");
+      if (!callback->OnDramaStepCompleted || !animator || !awaitedStates.contains(animator->State()))
+        continue;
+      const auto before = waitingSteps.find(callback);
+      const bool same = before != waitingSteps.end() && before->second.first == animator->State();
+      const double since = same ? before->second.second : Clock::UnixNow();
+      if (Clock::UnixNow() - since > kStepPatience)
+        FAIL() << "the drama step " << animator->State() << " on " << callback->GetNode().Path()
+               << " never ends";
+      waiting[callback] = {animator->State(), since};
+    }
+    waitingSteps = std::move(waiting);
+  }
+
+  // Known once the game has loaded its dramas.
+  std::set<std::string> awaitedStates;
+  std::map<const DramaCallback*, std::pair<std::string, double>> waitingSteps;
   std::set<std::string> met;
   std::set<std::string> dramasPlayed;
   std::map<std::string_view, int> tries;
@@ -342,20 +404,29 @@ class JourneyTest : public BoardTest {
 
 TEST_F(JourneyTest, ANewInstallPlaysThroughEveryLevel) {
   Launch();
-  Journey();
+  const int last = NewInstallsLastLevel();
+  Journey(last);
+  if (HasFatalFailure()) return;
   fmt::print("met {}\n", fmt::join(met, ", "));
   // A shorter stretch reaches only some of the events.
-  const bool whole = LastLevel() == GameData::GetLevelsCount();
+  const bool whole = last == GameData::GetLevelsCount();
   for (const Visit& visit : kVisits)
     EXPECT_TRUE(!whole || met.contains(std::string(visit.playedWhen))) << visit.name;
   for (const DramaRef& drama : DramaManager::DramaListVo().Dramas) {
     const bool isReset = drama == DramaManager::GetDefaultDramaVo(drama->Scene);
     EXPECT_TRUE(!whole || isReset || dramasPlayed.contains(drama->Tag)) << drama->Scene << " " << drama->Tag;
   }
-  for (const ChapterInfo& chapter : GameData::ChapterInfos()) {
-    const bool reached = chapter.GetLastLevel() - chapter.LevelCount() < LastLevel();
-    EXPECT_TRUE(!reached || chaptersTalked.contains(chapter.Name())) << chapter.Name();
-  }
+  ExpectChaptersTalked(0, last);
+}
+
+// The last chapters, and the modes entered from there, in every build.
+TEST_F(JourneyTest, AReturningPlayerPlaysTheLastChaptersThrough) {
+  constexpr int kFrom = 1100;
+  LaunchAtLevel(kFrom);
+  Journey(GameData::GetLevelsCount());
+  if (HasFatalFailure()) return;
+  fmt::print("met {}\n", fmt::join(met, ", "));
+  ExpectChaptersTalked(kFrom, GameData::GetLevelsCount());
 }
 
 }  // namespace

@@ -94,11 +94,15 @@ TEST_F(PromotionsPlay, AfterAWonLevelTheVideoPlaysInSilenceAndHoldsTheBackKeyWhi
 }
 
 TEST_F(PromotionsPlay, HoweverTheVideoGoesTheMusicFollowsThePlayersOption) {
-  ConfigureHost(R"({"adsAvailable": false})");
+  // Its video is damaged on disk and gone from the server.
+  ConfigureHost(
+      R"({"adsAvailable": false, "offers": [{"id": 1, "appId": 11, "pkg": "example.brisvane.pufferpost",
+      "title": "Puffer Post", "link": "https://store.brisvane.example/pufferpost",
+      "img": "media/puffer_post.png", "video": "media/gone.mp4"}]})");
   LaunchAtLevel(kFirstLevel);
-  for (const AdContent& offer : Promotions::GetAdContents())
-    Files::Save(DownloadManager::GetLocalFile(offer.video), "no film");
   for (const bool isMusicOn : {true, false}) {
+    for (const AdContent& offer : Promotions::GetAdContents())
+      Files::Save(DownloadManager::GetLocalFile(offer.video), "no film");
     GameOptions::Instance().SetIsBgMusicOn(isMusicOn);
     WinIntoInterstitial();
     EXPECT_FALSE(Video().IsLoaded());

@@ -1,11 +1,11 @@
 #include <filesystem>
 #include <map>
-#include <random>
 
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "frame/storage/pref_keys.h"
 #include "play/home/story_road.h"
+#include "play/saving/damage.h"
 
 namespace brisvane {
 namespace {
@@ -17,13 +17,10 @@ using testing::HasSubstr;
 constexpr int kLevel = 30;
 constexpr int kCoins = 500;
 constexpr double kSettle = 4;
-constexpr size_t kLeastNoise = 64;
 // Where the stand-in server listens; a new one is chosen when it is lost.
 constexpr std::string_view kServerPlace = "desktop/port.json";
 
 bool IsCache(std::string_view name) { return name.starts_with("HttpCache/") || name.starts_with("nwvdad_"); }
-
-enum class Damage { Truncated, Emptied, Noise };
 
 // Every file but the lock and what was set aside, by its place in the folder.
 using Files = std::map<std::string, std::string>;
@@ -98,18 +95,6 @@ class DamagedFilesTest : public StoryRoad {
     return names;
   }
 
-  static std::string Damaged(const std::string& bytes, Damage damage, uint64_t seed) {
-    switch (damage) {
-      case Damage::Truncated: return bytes.substr(0, bytes.size() / 2);
-      case Damage::Emptied: return "";
-      case Damage::Noise: break;
-    }
-    std::mt19937_64 random(seed);
-    std::string noise(std::max(bytes.size(), kLeastNoise), '\0');
-    for (char& byte : noise) byte = static_cast<char>(random());
-    return noise;
-  }
-
   double time = 0;
 };
 
@@ -129,7 +114,7 @@ TEST_F(DamagedFilesTest, EachDamagedFileCostsOnlyWhatItHeld) {
     EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty()) << "a missing file is no fault";
     const Start& expected = name == Preferences::kFile ? without : whole;
 
-    for (const Damage damage : {Damage::Truncated, Damage::Emptied, Damage::Noise}) {
+    for (const Damage damage : kEveryDamage) {
       SCOPED_TRACE(static_cast<int>(damage));
       const std::string damaged = Damaged(bytes, damage, name.size());
       if (damaged == bytes) continue;

@@ -8,10 +8,10 @@
 #include "commerce/sync/select_progress_dialog_context.h"
 #include "crossword/dialogs/cross_challenge_reward_context.h"
 #include "engine/core/date_time.h"
-#include "frame/config/test_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "home/challenge/challenge_win_dialog_context.h"
 #include "home/chapters/level_list_contexts.h"
+#include "home/chapters/story_grid.h"
 #include "home/chapters/transition_util.h"
 #include "home/drama/cut_scene_contexts.h"
 #include "home/feedback/prefer_dialog_context.h"
@@ -25,7 +25,10 @@
 #include "home/rules/drama_manager.h"
 #include "home/rules/gift_manager.h"
 #include "home/rules/object_manager.h"
+#include "liveops/bottles/message_dialogs.h"
+#include "liveops/rules/operation_event_manager.h"
 #include "liveops/rules/transfer_flow_ad_manager.h"
+#include "liveops/toolkit/ope_toasts.h"
 #include "story/guides/guide_dialog_contexts.h"
 #include "story/rules/game_data.h"
 #include "wheel/dialogs/match_dialogs.h"
@@ -34,6 +37,8 @@ namespace brisvane {
 namespace {
 
 constexpr int kLevel = 31;
+// The first level won with a postcard after it.
+constexpr int kPostcardLevel = 50;
 constexpr int kRewardCoins = 60;
 constexpr int kRewardHints = 2;
 constexpr int kCloudLevel = 120;
@@ -43,12 +48,17 @@ constexpr int kSpinMultiplier = 3;
 constexpr int kLoginDay = 2;
 constexpr int kFirstBoost = 1;
 constexpr double kNoticeSettle = 0.6;
+// Until its buttons have come in.
+constexpr double kPageSettle = 4;
 
 void Show(DialogType type, const auto& context) { DialogManager::ShowDialog(type, context); }
 
 void ShowInterstitial(DialogType type, int style) {
   Show(type, TrfInterstialAdDialogContext(TransferFlowAdManager::GetAdContents().at(0), style));
 }
+
+// A bottle with one of the messages that the game ships.
+DriftBottleMessage CaughtBottle() { return DriftBottleMessage::Parse(Json::Object()); }
 
 void ShowCutScene(const char* setting) {
   DramaManager::ShowDramaAnimDialog(
@@ -78,21 +88,13 @@ const DialogOpening kOpenings[] = {
      }},
     {"ChapterListDialog", "Home",
      [] { Show(DialogType::ChapterListDialog, ChapterListDialogContext(Story::stickman, false, "home")); }},
-    {"LevelListDialogB", "Home",
-     [] {
-       const int chapter = GameData::GetChapterByLevel(kLevel)->id;
-       Show(DialogType::LevelListDialogB, LevelListDialogBContext(Story::stickman, chapter, "home"));
-     }},
+    {"LevelListDialogB", "Home", OpenStoryGridOfCurrentLevel},
     {"GiftRemindDialog", "Home",
      [] {
        Show(DialogType::GiftRemindDialog,
             GiftRemindDialogContext(*GiftManager::Instance().GetboostObjectbyId(kFirstBoost)));
      }},
-    {"IAPGuideDialogNew", "Home",
-     [] {
-       Show(DialogType::IAPGuideDialogNew,
-            IAPGuideDialogNewContext(Scences::Home, TestHelper::GetIAPGuidePayableUnit()));
-     }},
+    {"IAPGuideDialogNew", "Home", [] { ShowIAPGuideAutomatically(true); }},
     {"LandingRewardDialog", "Home",
      [] { Show(DialogType::LandingRewardDialog, LandingRewardDialogContext(DateTime::Now(), kLoginDay)); }},
     {"LogoutConfirmDialog", "Home",
@@ -119,10 +121,14 @@ const DialogOpening kOpenings[] = {
     {"ColorGuideDialog", "Synopsis", [] { Show(DialogType::ColorGuideDialog, ColorGuideDialogContext()); }},
     {"ExtraWordsDialog", "Synopsis",
      [] { Show(DialogType::ExtraWordsDialog, ExtraWordialogContext(false)); }},
-    {"LevelClearDialog", "Synopsis", [] { OpenLevelClearPage(kLevel, OpenedFrom("game")); }},
+    {"LevelClearDialog", "Synopsis", [] { OpenLevelClearPage(kLevel, OpenedFrom("game")); }, kPageSettle},
     {"NextAnimationDialog", "Synopsis",
-     [] { Show(DialogType::NextAnimationDialog, NextAnimationDialogContext(kLevel, OpenedFrom("game"))); }},
+     [] {
+       Show(DialogType::NextAnimationDialog, NextAnimationDialogContext(kPostcardLevel, OpenedFrom("game")));
+     }},
     {"ObjectUpgradeDialog", "Synopsis", ShowObjectUpgrade},
+    {"UpgradeSucceedDialog", "Synopsis",
+     [] { Show(DialogType::UpgradeSucceedDialog, UpgradeSucceedDialogContext(nullptr)); }, kNoticeSettle},
     {"PreferDialog", "Synopsis", [] { Show(DialogType::PreferDialog, PreferDialogContext(kLevel, "game")); }},
     {"PrisonAnimDialog", "Synopsis", [] { ShowCutScene("prison"); }},
     {"OutDoorAnimDialog", "Synopsis", [] { ShowCutScene("outdoor"); }},
@@ -137,6 +143,20 @@ const DialogOpening kOpenings[] = {
      }},
     {"TrfInterstialAd1", "Synopsis", [] { ShowInterstitial(DialogType::TrfInterstialAd1, 1); }},
     {"TrfInterstialAd2", "Synopsis", [] { ShowInterstitial(DialogType::TrfInterstialAd2, 2); }},
+    {"TipsDialog", "Home", [] { TipsOpeDialog::ShowDialog(OperationEventManager::pigBankTips[0]); },
+     kNoticeSettle},
+    {"ReceiveDriftBottleDialog", "Home",
+     [] {
+       ReceiveDriftBottleOpeDialog::ShowDialog(CaughtBottle(), BottleMessageType::New,
+                                               OpeDialogShowOption::kToast);
+     }},
+    {"OpenDriftBottleDialog", "Home",
+     [] {
+       ReceiveDriftBottleOpeDialogContext caught;
+       caught.messageType = BottleMessageType::New;
+       caught.message = CaughtBottle();
+       OpenDriftBottleOpeDialog::ShowDialog(std::move(caught));
+     }},
     {"MessageDialog", "Home", [] { Wheel::MessageOpeDialog::ShowDialog("Match failed, please try again!"); }},
 };
 

@@ -179,6 +179,24 @@ TEST_F(WheelPlay, AMatchLeftFromItsResultReturnsToTheLevelItCameFrom) {
   EXPECT_EQ(WheelManager::LoadWheelCount(), 1);
 }
 
+TEST_F(WheelPlay, AMatchEnteredFromTheSideStoryLeadsBackThere) {
+  LaunchAtLevel(kFirstLevel);
+  SetCoins(kPurse);
+  Tap("Home/ChallengeButton");
+  Tap("SideStoryButton");
+  WaitForScene("SideStory");
+  Tap("WheelEventEntry");
+  Tap("WheelInfoDialog/PlayButton");
+  WaitForScene("WheelGame");
+  WaitForTurn();
+  Solve();
+  Tap("SolvedTransitionDialog/BackButton");
+  WaitForScene("SideStory");
+  WaitToSee("WheelEventEntry");
+  Back();
+  WaitForScene("Home");
+}
+
 TEST_F(WheelPlay, APhraseStandsCentredOnItsLongestLineWithItsPunctuationShown) {
   Content::Override("wheel_levels_first",
                     R"({"levels": [{"id": 1, "text": "It's a deal", "guide": "A handshake"}]})");

@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/sdl_handles.h"
 #include "engine/scene/stage_view.h"
+#include "engine/ui/image.h"
 #include "frame/prelude.h"
 
 namespace engine {
@@ -39,6 +42,34 @@ void FrameOf500NodesAnd100Tweens(benchmark::State& state) {
   App::EndRun();
 }
 BENCHMARK(FrameOf500NodesAnd100Tweens)->Unit(benchmark::kMillisecond);
+
+// A glyph page that gains one glyph a frame, while a few of its glyphs are drawn: its texture takes just
+// the glyph. The budget is 1 ms.
+void DrawOfAPageThatGainedAGlyph(benchmark::State& state) {
+  constexpr int kPage = 512, kGlyph = 24;
+  Clock::UseVirtual(0);
+  Screen::Resize({540, 960});
+  const Bitmap target = Bitmap::Filled(540, 960);
+  const SdlSurface surface = SurfaceOver(target);
+  const SdlRenderer software(SDL_CreateSoftwareRenderer(surface.get()));
+  Renderer renderer(software.get());
+  const PictureRef page = Picture::FromBitmap(Bitmap::Filled(kPage, kPage, {255, 255, 255, 0}));
+  Content::Override("Benchmark/Page", R"({"size": 40, "Image": {}})");
+  Instantiate("Benchmark/Page")->Get<Image>()->SetPicture(page);
+  App::Step(App::kFrameTime);
+  DrawList list;
+  int glyph = 0;
+  for (auto _ : state) {
+    const glm::ivec2 corner((glyph % (kPage / kGlyph)) * kGlyph,
+                            (glyph / (kPage / kGlyph)) % (kPage / kGlyph) * kGlyph);
+    ++glyph;
+    page->EditPixels({corner, corner + kGlyph}).At(corner.x, corner.y) = {255, 255, 255, 255};
+    StageView().Paint(list);
+    renderer.Draw(list);
+  }
+  App::EndRun();
+}
+BENCHMARK(DrawOfAPageThatGainedAGlyph)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine

@@ -35,8 +35,8 @@ add_test(NAME Window.RunsOnADisplayRefusesInOneLineAndTakesTapsAfterAResize
          COMMAND ${CMAKE_SOURCE_DIR}/tests/app/window_test.sh $<TARGET_FILE:brisvane>
                  $<TARGET_FILE:brisvane-drive>)
 
-add_test(NAME Window.TheBackKeyAndTheQuitDialogEndTheGameAfterResizes
-         COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/app/window_quit_test.py $<TARGET_FILE:brisvane>
+add_test(NAME Window.APlayerClicksSwipesResizesAndQuitsByTheBackKeyAndTheDialog
+         COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/app/window_play_test.py $<TARGET_FILE:brisvane>
                  $<TARGET_FILE:brisvane-drive>)
 
 add_test(NAME Saving.TheRealGameKilledAtRandomStartsWithItsLastSave

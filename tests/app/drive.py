@@ -3,12 +3,20 @@ import json
 import subprocess
 
 COINS = "user_diamond_count"
+# Coins still owed when the game died, which its next start credits.
+OWED = "owed_diamond_count"
 LEVEL = "max_passed_level"
 # A returning player at level 29 with 3,000 coins, the tutorials and the day's rewards behind them.
 START_TIME = 1790000000
 RETURNING = ["us_launch_count=1", "all_guides_completed_v10=1", "all_challenge_guides_completed=1",
              "max_passed_level=29", "is_show_new_task_30=0", "user_diamond_count=3000",
              "landing_show_date_time=2026-09-21T14:13:20", "key_last_home_hill_show_date=2026-09-21T14:13:20"]
+
+
+def coins_of(prefs):
+    """The coins that preferences hold, counting those owed."""
+    coins = prefs.get(COINS)
+    return (coins or 0) + prefs[OWED] if OWED in prefs else coins
 
 
 class Game:

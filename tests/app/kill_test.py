@@ -15,7 +15,7 @@ import tempfile
 import threading
 import time
 
-from drive import COINS, LEVEL, RETURNING, START_TIME, Game
+from drive import LEVEL, RETURNING, START_TIME, Game, coins_of
 
 SEED = 5
 KILLS = 12
@@ -46,7 +46,7 @@ def left_behind(data):
         if os.path.exists(path):
             with open(path, encoding="utf-8") as file:
                 prefs = json.load(file)
-            return prefs.get(COINS), prefs.get(LEVEL)
+            return coins_of(prefs), prefs.get(LEVEL)
     raise AssertionError("no preferences were left")
 
 
@@ -77,7 +77,7 @@ def main(drive):
             again = Game(drive, data, when + 1)
             state = again.ask("state")
             again.quit()
-            shown = (state["prefs"].get(COINS), state["prefs"].get(LEVEL))
+            shown = (coins_of(state["prefs"]), state["prefs"].get(LEVEL))
             if shown != (coins, level) or state["errors"]:
                 failures.append(f"kill {kill} after {life:.2f} s: left {coins} coins at level {level}, "
                                 f"started with {shown[0]} at {shown[1]}, errors {state['errors']}")

@@ -24,7 +24,7 @@ import sys
 import tempfile
 import time
 
-from drive import COINS, LEVEL, RETURNING, START_TIME, Game
+from drive import COINS, LEVEL, RETURNING, START_TIME, Game, coins_of
 
 PLAYED_AT = START_TIME + 600
 STARTED_AGAIN_AT = PLAYED_AT + 600
@@ -37,6 +37,7 @@ WORKERS = 3
 WINDOW_SIZE = "360x640"
 # Long enough for the windowed game to reach home and settle there.
 WINDOW_LIFE = 6
+WINDOW_POLL = 0.1
 
 
 class Refused(Exception):
@@ -129,8 +130,9 @@ class Stretch:
             raise AssertionError(f"the game ended with {game.process.returncode}, killed at step {kill_at}")
         return data, self.steps_of(environment), environment["BRISVANE_STEP_COPIES"]
 
-    def open_window(self, window, display, name, kill_at=None):
-        """The windowed game left to start up for a while and then closed; whether it was killed."""
+    def open_window(self, window, display, name, kill_at=None, closing_at=None):
+        """The windowed game left to start up and then closed; whether it was killed. It is closed after
+        `closing_at` steps, as the first window was, or once it has lived long enough."""
         data, environment = self.faults(name, kill_at)
         environment.update(DISPLAY=display, SDL_AUDIODRIVER="none",
                            ASAN_OPTIONS=environment["ASAN_OPTIONS"] + ":detect_leaks=0")
@@ -138,12 +140,18 @@ class Stretch:
             environment.pop(variable, None)
         game = subprocess.Popen([window, "--data-dir", data, "--size", WINDOW_SIZE], env=environment,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            game.wait(timeout=WINDOW_LIFE)
-        except subprocess.TimeoutExpired:
+        life = WINDOW_LIFE if closing_at is None else 2 * WINDOW_LIFE
+        closing = None
+        for _ in range(int(life / WINDOW_POLL)):
+            taken = len(self.steps_of(environment)) if os.path.exists(environment["BRISVANE_STEP_LOG"]) else 0
+            if game.poll() is not None or (closing_at is not None and taken >= closing_at):
+                break
+            time.sleep(WINDOW_POLL)
+        if game.poll() is None:
+            closing = len(self.steps_of(environment))
             game.terminate()
         killed = game.wait(timeout=120) == -signal.SIGKILL
-        return data, self.steps_of(environment), environment["BRISVANE_STEP_COPIES"], killed
+        return data, self.steps_of(environment), environment["BRISVANE_STEP_COPIES"], killed, closing
 
     def started_again(self, data, when=STARTED_AGAIN_AT):
         game = Game(self.drive, data, when)
@@ -177,7 +185,7 @@ def kill_points(reference):
 
 
 def kept(prefs):
-    return {key: prefs.get(key) for key in KEPT}
+    return {key: coins_of(prefs) if key == COINS else prefs.get(key) for key in KEPT}
 
 
 def check_start(stretch, data, steps, copies, point, when=STARTED_AGAIN_AT):
@@ -203,10 +211,10 @@ def check_kill(stretch, number, point):
     return check_start(stretch, data, steps, copies, point)
 
 
-def check_window_kill(stretch, window, display, number, point):
+def check_window_kill(stretch, window, display, closing_at, number, point):
     """Whether the window was killed, and what failed. Its steps follow the real clock, so a run that never
     took the step is let be."""
-    data, steps, copies, killed = stretch.open_window(window, display, f"window{number}", kill_at=point)
+    data, steps, copies, killed, _ = stretch.open_window(window, display, f"window{number}", point, closing_at)
     if not killed:
         return False, None
     return True, check_start(stretch, data, steps, copies, point, int(time.time()))
@@ -246,9 +254,9 @@ def main(drive, killer, window):
             return 1
         failures = walk(reference, lambda number, point: check_kill(stretch, number, point))
         with Display() as display:
-            _, opened, _, _ = stretch.open_window(window, display.name, "window")
+            _, opened, _, _, closing_at = stretch.open_window(window, display.name, "window")
             windows = walk(opened, lambda number, point: check_window_kill(stretch, window, display.name,
-                                                                           number, point))
+                                                                           closing_at, number, point))
     failures += [failure for _, failure in windows]
     killed = sum(1 for was_killed, _ in windows if was_killed)
     if killed < len(windows) * 3 // 4:
@@ -256,7 +264,8 @@ def main(drive, killer, window):
     failures = [failure for failure in failures if failure]
     for failure in failures:
         print("FAILED:", failure)
-    print(f"{len(reference)} steps played and {len(opened)} in a window, {len(failures)} failed")
+    print(f"{len(reference)} steps played and {len(opened)} in a window, killed at {killed} of its "
+          f"{len(windows)} save steps; {len(failures)} failed")
     return 1 if failures else 0
 
 

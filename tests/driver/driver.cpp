@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "driver/game_state.h"
 #include "driver/sight.h"
+#include "engine/net/http.h"
 #include "engine/scene/stage_view.h"
 #include "engine/storage/preferences.h"
 #include "frame/host/host.h"
@@ -62,6 +63,8 @@ void Driver::Frame() {
 
 // The window's own rule, timed with the frame: a list equal to the last one shown is not drawn again.
 void Driver::TimedStep() {
+  // On the virtual clock the frame would wait for the answers under way; a window's never does.
+  Http::Settle();
   const auto start = std::chrono::steady_clock::now();
   App::Step(App::kFrameTime, [this] {
     StageView().Paint(list);

@@ -54,7 +54,18 @@ void OperationEventTask::StartRunIfNew() {
 bool OperationEventTask::EventFinish(bool isWin) {
   if (IsComplete() || !(isWin || currentActivityDetail->targetType == "collect")) return false;
   AddTaskProgress();
+  OweChestReached();
   return true;
+}
+
+// The match that reaches a chest is the only one to offer it, so the chest is spent and its coins
+// owed in the save that counts the match; its dialog pays them.
+void OperationEventTask::OweChestReached() {
+  const auto& steps = currentActivityDetail->targets;
+  const auto reached = std::ranges::find(steps, currentProgress, &TargetInfo::target);
+  if (reached == steps.end() || IsClaimed(reached->target)) return;
+  SetClaimed(reached->target);
+  OpeReg::GameApi->OweCoins(reached->coin);
 }
 
 }  // namespace brisvane

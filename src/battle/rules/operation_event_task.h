@@ -34,6 +34,7 @@ class OperationEventTask {
 
  private:
   std::string Key(std::string_view name) const;
+  void OweChestReached();
 };
 
 }  // namespace brisvane

@@ -34,11 +34,11 @@ void TaskRewardItem::SetInfo(const TargetInfo& info) {
 }
 
 void TaskRewardItem::ShowCanClaimed() {
-  // The chest is spent from here on, so a dialog that is cleared away pays too.
+  // The match that reached the chest owes its coins; a dialog that is cleared away pays them too.
   const auto owed = std::make_shared<int>(_taskInfo.coin);
-  const auto claim = [owed] { OpeReg::GameApi->AddCoinsWithAnim(std::exchange(*owed, 0)); };
+  const auto claim = [owed] { OpeReg::GameApi->PayOwedCoins(std::exchange(*owed, 0), true); };
   const auto close = [owed] {
-    if (*owed > 0) OpeReg::GameApi->AddCoins(std::exchange(*owed, 0));
+    if (*owed > 0) OpeReg::GameApi->PayOwedCoins(std::exchange(*owed, 0), false);
   };
   ConstellationRewardOpeDialog::ShowDialog(_taskInfo.coin, _taskInfo.star, claim, close);
   OperationEventTask::Instance().SetClaimed(_taskInfo.target);

@@ -44,7 +44,11 @@ class CrossChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBaseOf<
   void ClaimReward(bool animated) {
     const int amount = std::exchange(willAddAmount, 0);
     if (amount == 0) return;
+    // Owed in the save that counts the day, so that a kill keeps both or neither.
+    CurrencyManager::Owe(amount);
     CrossStreak::RecordClaim();
+    // The flight owes them again until they land; the plain credit saves the end of the debt.
+    CurrencyManager::TakeOwed(amount);
     animated ? AddDiamondsDialog::AddDiamonds(amount) : CurrencyManager::AddDiamond(amount);
     CheckTime();
   }

@@ -135,6 +135,8 @@ Window::Window(const std::string& title, std::string_view iconPicture, Vec2 size
   }
   state->renderer.emplace(state->target.get());
   state->Measure();
+  // A window draws each scene as soon as it is made.
+  Picture::SetReadingAhead(true);
   Audio::Open();
 }
 

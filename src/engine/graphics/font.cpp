@@ -27,7 +27,8 @@ struct Atlas {
     const glm::ivec2 size(ink.w + 2 * kPadding, ink.h + 2 * kPadding);
     if (size.x > kPageSize || size.y > kPageSize) return {};
     MakeRoom(size);
-    Bitmap& page = pages.back()->EditPixels();
+    const glm::ivec2 corner = pen + kPadding;
+    Bitmap& page = pages.back()->EditPixels({corner, corner + glm::ivec2(ink.w, ink.h)});
     for (int y = 0; y < ink.h; ++y) {
       for (int x = 0; x < ink.w; ++x) {
         page.At(pen.x + kPadding + x, pen.y + kPadding + y).a = Coverage(surface, ink.x + x, ink.y + y);

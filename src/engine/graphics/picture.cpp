@@ -3,11 +3,32 @@
 #include "engine/core/content.h"
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
+#include "engine/core/work_queue.h"
 
 namespace engine {
+
+struct PixelsAhead {
+  std::mutex mutex;
+  std::future<Bitmap> pixels;
+};
+
 namespace {
 
 RunState<std::map<std::string, PictureRef, std::less<>>> loaded;
+RunState<bool> readingAhead;
+
+WorkQueue& Readers() {
+  // Few enough to leave the frame a core of its own.
+  constexpr unsigned kMostReaders = 4;
+  static WorkQueue queue(std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostReaders));
+  return queue;
+}
+
+Bitmap ReadFile(const std::string& name) {
+  auto bitmap = Bitmap::Read(Content::FilePath(name + ".png"));
+  if (!bitmap) Log::Error("Unreadable picture {}", name);
+  return std::move(bitmap).value_or(Bitmap::Filled(1, 1));
+}
 
 uint64_t NextStamp() {
   static uint64_t last = 0;
@@ -63,16 +84,48 @@ void Picture::ReleaseUnused() {
   std::erase_if(*loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
-Bitmap& Picture::EditPixels() {
+void Picture::SetReadingAhead(bool on) { *readingAhead = on; }
+bool Picture::IsReadingAhead() { return *readingAhead; }
+
+Bitmap& Picture::EditPixels() { return EditPixels({{0, 0}, {pixels.width, pixels.height}}); }
+
+Bitmap& Picture::EditPixels(const Area& area) {
+  // Enough for the glyphs that one frame adds to a page.
+  constexpr size_t kRememberedEdits = 64;
   stamp = NextStamp();
+  if (edits.size() == kRememberedEdits) {
+    forgottenUpTo = edits.front().first;
+    edits.erase(edits.begin());
+  }
+  edits.emplace_back(stamp, area);
   return pixels;
+}
+
+std::optional<Picture::Area> Picture::ChangedSince(uint64_t earlier) const {
+  if (earlier < forgottenUpTo || IsFromContent()) return std::nullopt;
+  std::optional<Area> changed;
+  for (const auto& [edited, area] : edits) {
+    if (edited <= earlier) continue;
+    changed = changed ? Area{glm::min(changed->min, area.min), glm::max(changed->max, area.max)} : area;
+  }
+  return changed.value_or(Area{});
 }
 
 Bitmap Picture::ReadPixels() const {
   if (!IsFromContent()) return pixels;
-  auto bitmap = Bitmap::Read(Content::FilePath(name + ".png"));
-  if (!bitmap) Log::Error("Unreadable picture {}", name);
-  return std::move(bitmap).value_or(Bitmap::Filled(1, 1));
+  if (ahead) {
+    const std::lock_guard lock(ahead->mutex);
+    // Taken once: a later drawing at another size reads afresh, and the pixels are not kept twice.
+    if (ahead->pixels.valid()) return ahead->pixels.get();
+  }
+  return ReadFile(name);
+}
+
+void Picture::ReadAhead() {
+  if (!*readingAhead || !IsFromContent() || ahead) return;
+  ahead = std::make_shared<PixelsAhead>();
+  const std::lock_guard lock(ahead->mutex);
+  ahead->pixels = Readers().Submit([path = name] { return ReadFile(path); });
 }
 
 }  // namespace engine

@@ -78,12 +78,32 @@ struct Renderer::State {
     return found != textures.end() && found->second.stamp >= batch.stamp;
   }
 
+  // A picture made from pixels keeps its texture, and only the part edited since is sent again.
+  bool Patch(const DrawList::Batch& batch) {
+    const auto found = textures.find({batch.picture, batch.halvings});
+    if (found == textures.end()) return false;
+    const std::optional<Picture::Area> changed = batch.picture->ChangedSince(found->second.stamp);
+    const Bitmap& pixels = batch.picture->OwnPixels();
+    glm::ivec2 size;
+    SDL_QueryTexture(found->second.texture.get(), nullptr, nullptr, &size.x, &size.y);
+    if (!changed || size != glm::ivec2(pixels.width, pixels.height)) return false;
+    const glm::ivec2 extent = changed->max - changed->min;
+    if (extent.x > 0 && extent.y > 0) {
+      const SDL_Rect rect{changed->min.x, changed->min.y, extent.x, extent.y};
+      SDL_UpdateTexture(found->second.texture.get(), &rect, &pixels.At(rect.x, rect.y),
+                        pixels.width * static_cast<int>(sizeof(Rgba)));
+    }
+    found->second.stamp = batch.picture->Stamp();
+    return true;
+  }
+
   // Textures are made here, on the drawing thread; only the pixels are read on helpers.
   void UploadNew(const DrawList& list) {
     std::vector<std::pair<const Picture*, int>> wanted;
     std::vector<const DrawList::Batch*> batches;
     for (const DrawList::Batch& batch : list.batches) {
       if (!batch.picture || batch.vertexCount == 0 || IsCurrent(batch)) continue;
+      if (!batch.picture->IsFromContent() && Patch(batch)) continue;
       if (std::ranges::find(wanted, std::pair(batch.picture, batch.halvings)) != wanted.end()) continue;
       wanted.emplace_back(batch.picture, batch.halvings);
       batches.push_back(&batch);

@@ -18,6 +18,17 @@ struct State {
 };
 RunState<State> state;
 
+// Every string of the tree that names a picture, but in nodes that start inactive.
+void ReadPicturesAhead(const Json& tree) {
+  if (tree.IsString()) {
+    if (const PictureRef picture = Picture::TryLoad(tree.AsString())) picture->ReadAhead();
+  } else if (tree.IsArray()) {
+    for (const Json& item : tree.Items()) ReadPicturesAhead(item);
+  } else if (tree["active"].AsBool(true)) {
+    for (const auto& [key, member] : tree.Members()) ReadPicturesAhead(member);
+  }
+}
+
 }  // namespace
 
 Node& Stage::Root() {
@@ -28,7 +39,15 @@ Node& Stage::Root() {
   return *state->root;
 }
 
-void Stage::LoadScene(std::string name) { state->nextScene = std::move(name); }
+void Stage::LoadScene(std::string name) {
+  // Read while the scene before it has its last frame.
+  ReadSceneAhead(name);
+  state->nextScene = std::move(name);
+}
+
+void Stage::ReadSceneAhead(std::string_view name) {
+  if (Picture::IsReadingAhead()) ReadPicturesAhead(PrepareTemplate(fmt::format("Scenes/{}", name)));
+}
 const std::string& Stage::SceneName() { return state->sceneName; }
 
 void Stage::ChangeSceneIfAsked() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -14,8 +15,10 @@ class Stage {
   static Node& Root();
 
   // At the start of the next frame, destroys every child of the root that is not kept, and then
-  // makes the template "Scenes/<name>".
+  // makes the template "Scenes/<name>". Its pictures may be read ahead from now on.
   static void LoadScene(std::string name);
+  // Starts reading the pictures of a scene that is soon to be loaded.
+  static void ReadSceneAhead(std::string_view name);
   static const std::string& SceneName();
 
   // The steps of a frame, for App.

@@ -82,11 +82,11 @@ class ChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBase {
     const int day = ChallengeGameData::CurrentDay;
     if (day < 1 || CPlayerPrefs::GetInt(PrefKeys::LAST_CLAIM_CHALLENGE_DAY, 0) >= day) return;
     const int coins = kDayRewards[(day - 1) % totalDay];
+    CPlayerPrefs::SetInt(PrefKeys::LAST_CLAIM_CHALLENGE_DAY, day);
+    // In the save that spends the day.
     GetNode().Get<OwedCoins>()->Owe(coins);
     Find<Text>("DayReward")
         ->SetText(fmt::format("Today's prize: <color=amber_dark>+{}</color> coins", coins));
-    CPlayerPrefs::SetInt(PrefKeys::LAST_CLAIM_CHALLENGE_DAY, day);
-    CPlayerPrefs::Save();
   }
 
   void WillClose() override {

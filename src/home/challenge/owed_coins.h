@@ -4,7 +4,8 @@
 
 namespace brisvane {
 
-// Coins that are paid exactly once: in flight after a moment, or at once if their screen goes first.
+// Coins that are paid exactly once: in flight after a moment, or at once if their screen goes first,
+// or on the next start if the game is killed before.
 class OwedCoins final : public Component {
  public:
   void Owe(int coins);

@@ -1,6 +1,7 @@
 #include "home/notices/add_dimonds_ani.h"
 
 #include "frame/audio/sound_helper.h"
+#include "frame/storage/cplayer_prefs.h"
 #include "frame/widgets/coin_canvas.h"
 #include "home/notices/add_diamonds_dialog_context.h"
 #include "story/rules/currency_manager.h"
@@ -32,6 +33,11 @@ void AddDimondsAni::Configure(const Json& settings) {
 
 void AddDimondsAni::Creat(int count, const Action& callback, int showcount) {
   willAddDiamonds = std::max(count, 0);
+  // Owed while the coins fly, so that a game killed before they land has them on its next start.
+  if (willAddDiamonds > 0) {
+    CurrencyManager::Owe(willAddDiamonds);
+    CPlayerPrefs::Save();
+  }
   SoundHelper::PlaySound(SoundConstants::COINS_APPEAR);
   if (count < 1) return;
   if (showcount == AddDiamondsDialogContext::kThreePerCoin)
@@ -47,7 +53,7 @@ void AddDimondsAni::Creat(int count, const Action& callback, int showcount) {
 }
 
 void AddDimondsAni::AddDiamond() {
-  if (willAddDiamonds != 0) CurrencyManager::AddDiamond(std::exchange(willAddDiamonds, 0));
+  if (willAddDiamonds != 0) CurrencyManager::PayOwed(std::exchange(willAddDiamonds, 0));
 }
 
 void AddDimondsAni::Burst(float radius) {

@@ -5,7 +5,7 @@
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/reg.h"
 #include "frame/storage/cplayer_prefs.h"
-#include "home/notices/add_diamonds_dialog.h"
+#include "home/notices/owed_reward.h"
 #include "home/rules/free_coins.h"
 
 namespace brisvane {
@@ -72,6 +72,8 @@ class FreeCoinsClamDialog final : public StoryIpadAdaptedOpeDialogBaseOf<FreeCoi
       const bool isWelcome = Context().type == FreeCoinsType::Welcomback;
       Find<Text>("Message")->SetText(isWelcome ? "Congratulations!" : "Thank you for watching!");
       Find<Text>("Title")->SetText(isWelcome ? "REWARD" : "FREE COINS");
+      // The host offers its welcome again; a watched video is paid here or nowhere.
+      if (!isWelcome) reward.Owe(coins);
     }
     Find<Text>("Amount")->SetText(fmt::format("+{}", coins));
     OnClick("ClamButton", &FreeCoinsClamDialog::OnClamClicked);
@@ -89,12 +91,15 @@ class FreeCoinsClamDialog final : public StoryIpadAdaptedOpeDialogBaseOf<FreeCoi
   void OnCloseClicked() { Pay("Play_freehint_popup_close"); }
 
   void Pay(const std::string& behavior) {
-    AddDiamondsDialog::AddDiamonds(coins);
+    reward.Pay(coins);
     Close();
     FirebaseAnalyticsUtil::recordUserBehavior(behavior);
   }
 
+  void Destroyed() override { reward.Settle(); }
+
   int coins = FreeCoinRewardUtil::GetRewardNum();
+  OwedReward reward;
 };
 REGISTER_COMPONENT(FreeCoinsClamDialog);
 

@@ -67,6 +67,8 @@ class LandingRewardDialog final : public StoryIpadAdaptedOpeDialogBaseOf<Landing
 
   void OnReceiveClicked() {
     if (std::exchange(isClaimed, true)) return;
+    // The credit's own save holds the cycle's step too, so that a kill keeps both or neither.
+    AdvanceCycle();
     if (info.ItemType == LandingRewardType::Coin) {
       AddDiamondsDialog::AddDiamonds(info.Count);
       Close();
@@ -74,7 +76,7 @@ class LandingRewardDialog final : public StoryIpadAdaptedOpeDialogBaseOf<Landing
       CurrencyManager::AddFreeBomb(info.Count);
       PlayBombAnimation();
     }
-    AdvanceCycle();
+    CPlayerPrefs::Save();
     Reg::EventDispatcher.DispatchEvent(AppEventType::ChangeSignInProgress);
     Report("reward");
   }
@@ -87,7 +89,6 @@ class LandingRewardDialog final : public StoryIpadAdaptedOpeDialogBaseOf<Landing
     CPlayerPrefs::SetInt(PrefKeys::LANDING_REWARD_COUNT, info.Index % kLastDay + 1);
     CPlayerPrefs::SetDateTime(PrefKeys::LANDING_REWARD_DATE_TIME, currentDateTime);
     CPlayerPrefs::SetBool(PrefKeys::IS_CLICK_LANDING_DROP_BUTTON, false);
-    CPlayerPrefs::Save();
   }
 
   void PlayBombAnimation() {

@@ -22,7 +22,6 @@ void RewardData::SaveData(DateTime date, int streak) {
   progress = streak;
   CPlayerPrefs::SetDateTime(PrefKeys::LAST_CHALLENGE_WIN_TIME, date);
   CPlayerPrefs::SetInt(PrefKeys::CHALLENGE_CONTINUOUS_WIN, streak);
-  CPlayerPrefs::Save();
 }
 
 }  // namespace brisvane

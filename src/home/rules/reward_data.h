@@ -9,7 +9,8 @@ namespace brisvane {
 struct RewardData {
   static constexpr int kStreakDays = 7;
 
-  // Counts today, and returns the streak that this makes; 0 when today was counted before.
+  // Counts today, and returns the streak that this makes; 0 when today was counted before. The
+  // caller saves the count together with the coins that it owes for it.
   int ReadData();
   void SaveData(DateTime date, int streak);
 

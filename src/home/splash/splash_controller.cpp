@@ -36,6 +36,9 @@ class SplashController final : public SceneBaseController {
  private:
   // The engine follows a single pointer, so there is no multi-touch to switch off.
   void Started() override {
+    const bool firstLaunch = UserStrategy::IsFirstLaunch();
+    // Read while the data loads, so that the next scene shows at once.
+    Stage::ReadSceneAhead(firstLaunch ? "StoryBg" : "Home");
     Reg::ScreenSize = GetNode().Size();
     Reg::PlatformAPI = std::make_shared<AndroidAPI>();
     Reg::PlatformAPI->Initialize();
@@ -43,7 +46,7 @@ class SplashController final : public SceneBaseController {
     BridgeChecker::Check();
     LoadData();
     CacheManager::PreloadDialogTemplate("ShopDialog");
-    if (UserStrategy::IsFirstLaunch()) {
+    if (firstLaunch) {
       SceneNavigator::GoStoryBg(TransitionType::None);
     } else {
       SceneNavigator::GoHome(false, TransitionType::None);

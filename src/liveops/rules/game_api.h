@@ -16,6 +16,11 @@ class GameApi {
   virtual void AddCoins(int count) = 0;
   // The coins fly to the counter, and are credited when the first one lands.
   virtual void AddCoinsWithAnim(int count) = 0;
+  // Coins earned but not yet credited, saved at once with whatever else has changed. A game killed
+  // before they are paid credits them on its next start.
+  virtual void OweCoins(int count) = 0;
+  // Credits owed coins once, at once or with the flight, and ends the debt in the same save.
+  virtual void PayOwedCoins(int count, bool animated) = 0;
   virtual void GoHome(std::string from, Action onEnterAction = nullptr) = 0;
 };
 
@@ -30,6 +35,8 @@ class BrisvaneApi final : public GameApi {
   void AddStars(int /*count*/) override {}
   void AddCoins(int count) override;
   void AddCoinsWithAnim(int count) override;
+  void OweCoins(int count) override;
+  void PayOwedCoins(int count, bool animated) override;
   void GoHome(std::string from, Action onEnterAction) override;
 
  private:

@@ -53,6 +53,8 @@ AddCreditsAction& AddCreditsAction::Make(int credits, CreditsOptions options) {
   AddCreditsAction& effect =
       *Instantiate<AddCreditsAction>(MonoController::Instance->addCreditsActionTemplate);
   effect.willAddCredits = credits;
+  // Owed until they land, so that a game killed on the way credits them on its next start.
+  if (credits > 0 && !options.isOwed) OpeReg::GameApi->OweCoins(credits);
   effect.options = std::move(options);
   effect.tweener = Sequence();
   return effect;
@@ -182,7 +184,7 @@ void AddCreditsAction::AddCoin(const Flight& flight, int index) {
 }
 
 void AddCreditsAction::Pay() {
-  if (const int owed = std::exchange(willAddCredits, 0); owed > 0) OpeReg::GameApi->AddCoins(owed);
+  if (const int owed = std::exchange(willAddCredits, 0); owed > 0) OpeReg::GameApi->PayOwedCoins(owed, false);
 }
 
 void AddCreditsAction::Dispose() {

@@ -24,6 +24,8 @@ struct CreditsOptions {
   // Runs when the flight has ended; with `force`, also when it is cut short.
   Action callback;
   bool force = false;
+  // The coins are owed already, and the flight ends that debt; otherwise it owes them while it flies.
+  bool isOwed = false;
 };
 
 // Coins that pop up, scatter and fly to a counter. What they carry is credited exactly once: when

@@ -12,6 +12,7 @@ namespace {
 constexpr int kStartingDiamonds = 60;
 constexpr int kStartingBombs = 3;
 constexpr int kRefilledBombs = 2;
+constexpr const char* kOwedKey = "owed_diamond_count";
 
 // The former currency converts in tiers, each at a better rate than the one before.
 constexpr int kUnconvertedCoins = 200;
@@ -36,9 +37,23 @@ void Store(const char* key, int value) {
 
 struct Wallet {
   Wallet() {
+    ConvertOldCoins();
+    CreditOwed();
+  }
+
+  void ConvertOldCoins() {
     if (CPlayerPrefs::GetBool(CurrencyManager::KEY_HADLE_DEPRECATED_COIN)) return;
     diamonds = Sum(diamonds, DiamondsForOldCoins(CPlayerPrefs::GetInt(PrefKeys::USER_COIN_COUNT)));
     CPlayerPrefs::SetBool(CurrencyManager::KEY_HADLE_DEPRECATED_COIN, true);
+    Store(PrefKeys::USER_DIAMOND_COUNT, diamonds);
+  }
+
+  // What a killed game still owed is credited before anything reads the balance.
+  void CreditOwed() {
+    const int owed = CPlayerPrefs::GetInt(kOwedKey);
+    if (owed <= 0) return;
+    diamonds = Sum(diamonds, owed);
+    CPlayerPrefs::DeleteKey(kOwedKey);
     Store(PrefKeys::USER_DIAMOND_COUNT, diamonds);
   }
 
@@ -55,6 +70,20 @@ void CurrencyManager::AddDiamond(int num) {
   wallet->diamonds = Sum(wallet->diamonds, num);
   Store(PrefKeys::USER_DIAMOND_COUNT, wallet->diamonds);
   Reg::EventDispatcher.DispatchEvent(AppEventType::DiamondCountChanged, wallet->diamonds);
+}
+
+void CurrencyManager::Owe(int num) {
+  // Opens the wallet first, so that a debt of this run is never taken for one left by the last.
+  (void)DiamondCount();
+  const int owed = Sum(OwedCount(), num);
+  owed > 0 ? CPlayerPrefs::SetInt(kOwedKey, owed) : CPlayerPrefs::DeleteKey(kOwedKey);
+}
+
+int CurrencyManager::OwedCount() { return CPlayerPrefs::GetInt(kOwedKey); }
+
+void CurrencyManager::PayOwed(int num) {
+  TakeOwed(num);
+  AddDiamond(num);
 }
 
 int CurrencyManager::GetFreeBombCount() {

@@ -15,6 +15,15 @@ class CurrencyManager {
   static void AddDiamond(int num);
   static void SubDiamond(int num) { AddDiamond(-num); }
 
+  // Coins earned and not yet credited, such as a reward on screen or in flight. The debt goes to
+  // disk with the next save, and a wallet that opens on a debt left by a killed game credits it.
+  static void Owe(int num);
+  static int OwedCount();
+  // Ends the debt and credits it, in one save.
+  static void PayOwed(int num);
+  // Ends the debt without crediting it, for a caller that credits the coins another way at once.
+  static void TakeOwed(int num) { Owe(-num); }
+
   static int GetFreeBombCount();
   static void AddFreeBomb(int count);
   static void SubFreeBomb() { AddFreeBomb(-1); }

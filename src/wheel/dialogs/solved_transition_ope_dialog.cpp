@@ -57,6 +57,8 @@ void SolvedTransitionOpeDialog::SetContext(const OpeDialogContextRef& context) {
   OpeDialogBaseOf::SetContext(context);
   const SolvedTransitionOpeDialogContext& result = *selfContext;
   owedPot = result.IsWin ? kPot : 0;
+  // The match is decided: a game killed before the pot lands gets it on its next start.
+  OpeReg::GameApi->OweCoins(owedPot);
   wheelMission = WheelMissionManager::Instance().Mission;
   missionProgress = Find<WheelMissionProgress>("Mission");
   missionProgress->Init(wheelMission, true);
@@ -116,7 +118,7 @@ void SolvedTransitionOpeDialog::PlayBattleView() {
       .InsertCall(kMissionTime,
                   [this] {
                     missionProgress->Refresh([this](bool isReward) { RefreshMission(isReward); },
-                                             [](int coins) { OpeReg::GameApi->AddCoinsWithAnim(coins); });
+                                             [](int coins) { OpeReg::GameApi->PayOwedCoins(coins, true); });
                   })
       .Play(this);
 }
@@ -129,7 +131,7 @@ void SolvedTransitionOpeDialog::ShowWinner() {
       .OnComplete([this] { winner->Find<Particles>("Confetti")->Play(); })
       .Play(this);
   AddCreditsAction::AddCredits(std::exchange(owedPot, 0), winner->Find("Purse/Icon")->WorldPosition(),
-                               Find("Pot")->WorldPosition())
+                               Find("Pot")->WorldPosition(), {.isOwed = true})
       ->HideNavBarGroup();
   canEscape = true;
 }
@@ -163,7 +165,7 @@ bool SolvedTransitionOpeDialog::IgnoreEscape() const {
 
 void SolvedTransitionOpeDialog::Dispose() {
   OpeDialogBaseOf::Dispose();
-  if (owedPot > 0) OpeReg::GameApi->AddCoins(std::exchange(owedPot, 0));
+  if (owedPot > 0) OpeReg::GameApi->PayOwedCoins(std::exchange(owedPot, 0), false);
   missionProgress->Settle();
   if (!isContinue) return RunOnce(selfContext->OnClose);
   WheelMatchOpeDialog::ShowDialog(true, "Home");

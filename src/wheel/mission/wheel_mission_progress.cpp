@@ -72,23 +72,22 @@ void WheelMissionProgress::Refresh(std::function<void(bool)> onComplete,
         ShowCount(mission->progress);
         const int stage = mission->StageAtProgress();
         onComplete(stage > 0);
-        if (stage == 0 || mission->IsClaimStageReward(stage)) return;
+        if (stage == 0 || stage != mission->rewardDue) return;
         collectNodes[stage - 1]->ShowRewardAnim(
             Guard([this, stage, onClaimCallback] { ClaimReward(stage, onClaimCallback); }));
       })
       .Play(this);
 }
 
-void WheelMissionProgress::RecordClaim() {
-  const int stage = mission->StageAtProgress();
-  if (stage == 0 || mission->IsClaimStageReward(stage)) return;
+void WheelMissionProgress::TakeDueReward() {
+  const int stage = std::exchange(mission->rewardDue, 0);
+  if (stage == 0) return;
   FirebaseAnalyticsUtil::recordUserBehavior(fmt::format("wheel_target_finish_{}", stage));
-  mission->RecordClaimReward(stage);
   owedCoins = mission->rewardCoins[stage - 1];
 }
 
 void WheelMissionProgress::ClaimReward(int stage, std::function<void(int)> onClaimCallback) {
-  RecordClaim();
+  TakeDueReward();
   const int stars = mission->rewardStars[stage - 1];
   const Action claim = Guard([this, stars, onClaimCallback] {
     OpeReg::GameApi->AddStars(stars);
@@ -99,8 +98,8 @@ void WheelMissionProgress::ClaimReward(int stage, std::function<void(int)> onCla
 }
 
 void WheelMissionProgress::Settle() {
-  RecordClaim();
-  if (owedCoins > 0) OpeReg::GameApi->AddCoins(std::exchange(owedCoins, 0));
+  TakeDueReward();
+  if (owedCoins > 0) OpeReg::GameApi->PayOwedCoins(std::exchange(owedCoins, 0), false);
 }
 
 REGISTER_COMPONENT(WheelMissionNode);

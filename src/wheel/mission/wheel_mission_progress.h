@@ -33,8 +33,8 @@ class WheelMissionProgress final : public Component {
  private:
   float ShareOf(int count) const { return static_cast<float>(count) / mission->targetCount(); }
   void ShowCount(int count);
-  // Marks the stage just reached as claimed, and owes its coins.
-  void RecordClaim();
+  // Takes over the coins of the stage that the last match reached, which the mission owes.
+  void TakeDueReward();
   void ClaimReward(int stage, std::function<void(int coins)> onClaimCallback);
 
   WheelMissionRef mission;

@@ -2,6 +2,7 @@
 
 #include "frame/helpers/collection_helper.h"
 #include "liveops/rules/ope_cplayer_prefs.h"
+#include "liveops/rules/ope_reg.h"
 
 namespace brisvane::Wheel {
 
@@ -52,7 +53,13 @@ void WheelMission::AddProgress(int count) {
   if (progress >= targetCount()) return;
   progress = std::min(progress + count, targetCount());
   lastAppend = count;
-  Save();
+  rewardDue = 0;
+  const int reached = count > 0 ? StageAtProgress() : 0;
+  if (reached == 0 || IsClaimStageReward(reached)) return Save();
+  // Only this match's end dialog would hand the stage out, so a kill must not lose it.
+  rewardDue = reached;
+  RecordClaimReward(reached);
+  OpeReg::GameApi->OweCoins(rewardCoins.at(reached - 1));
 }
 
 void WheelMission::RecordClaimReward(int number) {

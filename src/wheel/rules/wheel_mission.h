@@ -21,6 +21,7 @@ struct WheelMission {
   bool IsClaimStageReward(int number) const { return std::ranges::count(claimRecord, number) > 0; }
   std::string ToUnReachString(int number) const;
 
+  // A stage that this reaches is claimed and its coins owed in the same save.
   void AddProgress(int count);
   void RecordClaimReward(int number);
   void Load();
@@ -30,6 +31,8 @@ struct WheelMission {
   int progress = 0;
   // Not stored.
   int lastAppend = 0;
+  // Not stored: the stage that the last match reached, whose reward its end dialog still shows.
+  int rewardDue = 0;
   std::vector<int> missionStage;
   std::vector<int> rewardCoins;
   std::vector<int> rewardStars;

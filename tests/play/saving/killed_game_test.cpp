@@ -47,7 +47,9 @@ struct Saved {
 class KilledGameTest : public StoryRoad {
  protected:
   static Saved Now(bool done) {
-    return {done, CurrencyManager::DiamondCount(), engine::Preferences::GetInt(PrefKeys::MAX_PASSED_LEVEL)};
+    // Coins still owed when the game dies are credited on its next start.
+    const int coins = CurrencyManager::DiamondCount() + CurrencyManager::OwedCount();
+    return {done, coins, engine::Preferences::GetInt(PrefKeys::MAX_PASSED_LEVEL)};
   }
 
   // Notes what the preferences file holds once it holds this run's values.

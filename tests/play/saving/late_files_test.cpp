@@ -59,17 +59,16 @@ class LateFilesTest : public BoardTest {
     EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
   }
 
-  static std::vector<std::string> AddressesOf(const char* member) {
+  static std::vector<std::string> AddressesOf(std::string AdContent::*member) {
     std::vector<std::string> addresses;
-    for (const AdContent& offer : Promotions::GetTrfRewardedAdContent())
-      addresses.push_back(member == std::string_view("img") ? offer.img : offer.video);
+    for (const AdContent& offer : Promotions::GetTrfRewardedAdContent()) addresses.push_back(offer.*member);
     return addresses;
   }
 };
 
 TEST_F(LateFilesTest, ADamagedPromotionPictureIsFetchedAgainWhenTheListShowsIt) {
   LaunchAtLevel(kLevelWithInterstitial);
-  const Originals pictures = Fetch(AddressesOf("img"));
+  const Originals pictures = Fetch(AddressesOf(&AdContent::img));
   ASSERT_FALSE(pictures.empty());
   for (const Damage damage : kEveryDamage) {
     SCOPED_TRACE(static_cast<int>(damage));
@@ -85,7 +84,7 @@ TEST_F(LateFilesTest, ADamagedPromotionPictureIsFetchedAgainWhenTheListShowsIt) 
 TEST_F(LateFilesTest, ADamagedPromotionVideoIsFetchedAgainWhenItIsToPlay) {
   ConfigureHost(R"({"adsAvailable": false})");
   LaunchAtLevel(kLevelWithInterstitial);
-  const Originals videos = Fetch(AddressesOf("video"));
+  const Originals videos = Fetch(AddressesOf(&AdContent::video));
   ASSERT_FALSE(videos.empty());
   for (const Damage damage : kEveryDamage) {
     SCOPED_TRACE(static_cast<int>(damage));

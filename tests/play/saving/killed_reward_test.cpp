@@ -1,0 +1,198 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "battle/rules/operation_event_task.h"
+#include "driver/game_state.h"
+#include "engine/storage/descriptor.h"
+#include "frame/storage/cplayer_prefs.h"
+#include "frame/storage/pref_keys.h"
+#include "liveops/rules/activity_helper.h"
+#include "story/rules/currency_manager.h"
+#include "support/board_test.h"
+#include "wheel/rules/wheel_mission.h"
+#include "wheel/rules/wheel_user_info.h"
+
+namespace brisvane {
+namespace {
+
+constexpr int kBattleLevel = 12;
+constexpr int kWheelLevel = 27;
+constexpr int kChallengeLevel = 31;
+constexpr int kCoins = 500;
+constexpr double kMatchTime = 60;
+// Long enough for the claim to set the coins flying, too short for them to land.
+constexpr double kFlightStarted = 0.2;
+
+// When the game is killed: as the match's result opens, with the reward's dialog open, or once
+// it is claimed and its coins fly.
+enum class Reached { Result, Reward, Flight };
+struct KillMoment {
+  const char* name;
+  Reached reached;
+};
+constexpr KillMoment kMoments[] = {{"as the result opens", Reached::Result},
+                                   {"before the claim", Reached::Reward},
+                                   {"while the coins fly", Reached::Flight}};
+
+// A game killed with a reward earned and not yet credited pays it on its next start, and only then.
+class KilledRewardTest : public BoardTest {
+ protected:
+  static int Coins() { return CurrencyManager::DiamondCount(); }
+
+  // A player about to play, in a data folder of its own, with the game quit so that a copy can
+  // start it.
+  void Prepare(int level, std::string_view run) {
+    options.launch.dataDir = fmt::format("{}/{}", folder.Path(), run);
+    LaunchAtLevel(level);
+    CurrencyManager::AddDiamond(kCoins - Coins());
+    Quit();
+  }
+
+  // Plays `toTheKill` in a copy of this process, which is killed where it ends. Returns the coins
+  // that the copy had saved by then.
+  int CoinsWhenKilled(const std::function<void()>& toTheKill) {
+    int ends[2];
+    EXPECT_EQ(pipe(ends), 0);
+    const engine::Descriptor reading(ends[0]);
+    const engine::Descriptor writing(ends[1]);
+    const pid_t child = fork();
+    if (child == 0) {
+      try {
+        toTheKill();
+        const int coins = Coins();
+        if (write(writing.Number(), &coins, sizeof coins) != sizeof coins) _exit(EXIT_FAILURE);
+      } catch (const std::runtime_error&) {
+        _exit(EXIT_FAILURE);
+      }
+      raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the copy never reached the reward";
+    int coins = -1;
+    EXPECT_EQ(read(reading.Number(), &coins, sizeof coins), static_cast<ssize_t>(sizeof coins));
+    return coins;
+  }
+
+  // Waits for the match's result dialog `result`, then goes on to `moment`.
+  void GoOnTo(std::string_view result, const KillMoment& moment) {
+    WaitForDialog(result);
+    if (moment.reached == Reached::Result) return;
+    WaitForDialog("ConstellationRewardDialog");
+    if (moment.reached == Reached::Reward) return;
+    Tap("ConstellationRewardDialog/ClaimButton");
+    Wait(kFlightStarted);
+    if (!IsOpen("AddDiamondsAnimate_2")) throw std::runtime_error("the claim sent no coins flying");
+  }
+
+  // Two starts after the kill: the first pays what was owed, the second nothing more.
+  void ExpectPaidOnceAfterTheKill(int killedWith, int reward) {
+    Launch();
+    Wait(1);
+    EXPECT_EQ(Coins(), killedWith + reward);
+    Launch();
+    Wait(1);
+    EXPECT_EQ(Coins(), killedWith + reward);
+    EXPECT_EQ(CurrencyManager::OwedCount(), 0);
+  }
+};
+
+// A lost match of a "collect" task counts, and the count reaches the first chest.
+TEST_F(KilledRewardTest, ABattleChestReachedBeforeTheGameIsKilledIsPaidOnceOnTheNextStart) {
+  for (const KillMoment& moment : kMoments) {
+    SCOPED_TRACE(moment.name);
+    Prepare(kBattleLevel, moment.name);
+    const int killedWith = CoinsWhenKilled([&] {
+      Launch();
+      const ActivityRef event = ActivityHelper::GetCurrentActivity(ActivityType::Battle);
+      event->targetType = "collect";
+      for (int match = 1; match < event->targets.front().target; ++match)
+        OperationEventTask::Instance().EventFinish(false);
+      Tap("WordDiceEventEntry");
+      Tap("WordDiceEventInfoDialog/PlayButton");
+      WaitForScene("WordDice");
+      Wait(kMatchTime);
+      GoOnTo("MoleOnlineResultDialog", moment);
+    });
+
+    Launch();
+    const TargetInfo chest = ActivityHelper::GetCurrentActivity(ActivityType::Battle)->targets.front();
+    EXPECT_TRUE(OperationEventTask::Instance().IsClaimed(chest.target)) << "the chest is spent";
+    ExpectPaidOnceAfterTheKill(killedWith, chest.coin);
+  }
+}
+
+TEST_F(KilledRewardTest, AWheelPotAndStageWonBeforeTheGameIsKilledArePaidOnceOnTheNextStart) {
+  for (const KillMoment& moment : kMoments) {
+    SCOPED_TRACE(moment.name);
+    Prepare(kWheelLevel, moment.name);
+    const int killedWith = CoinsWhenKilled([&] {
+      Launch();
+      Tap("WheelEventEntry");
+      Tap("WheelInfoDialog/PlayButton");
+      WaitForScene("WheelGame");
+      WaitUntil([] { return CanTap("SolveButton"); }, "the player's turn", kMatchTime);
+      Tap("SolveButton");
+      for (const char letter : BoardState()["letters"].AsString()) Tap(fmt::format("Key{}", letter));
+      Tap("ConfirmButton");
+      GoOnTo("SolvedTransitionDialog", moment);
+    });
+
+    Launch();
+    const Wheel::WheelMission& mission = *Wheel::WheelMissionManager::Instance().Mission;
+    EXPECT_TRUE(mission.IsClaimStageReward(1)) << "the stage is spent";
+    // The pot lands before the stage's dialog opens.
+    const int pot = moment.reached == Reached::Result ? Wheel::kPot : 0;
+    ExpectPaidOnceAfterTheKill(killedWith, pot + mission.rewardCoins.front());
+  }
+}
+
+// The third win of the day opens the day's reward, which pays the day's prize and the streak's.
+TEST_F(KilledRewardTest, TheDailyChallengesRewardOnScreenWhenTheGameIsKilledIsPaidOnceOnTheNextStart) {
+  constexpr int kDay = 6;
+  constexpr int kDayPrize = 240;
+  constexpr int kStreakPrize = 60;
+  options.prefs.Set(PrefKeys::CHALLENGE_CURRENT_DAY, kDay);
+  Prepare(kChallengeLevel, "challenge");
+  const int killedWith = CoinsWhenKilled([this] {
+    Launch();
+    WaitForScene("Home");
+    Tap("ChallengeButton");
+    Tap("DailyButton");
+    WaitForScene("DailyChallenge");
+    for (int level = 1; level <= 3; ++level) {
+      WinLevel();
+      WaitForDialog("ChallengeWinDialog");
+      Tap("ChallengeWinDialog/ContinueButton");
+    }
+    WaitForDialog("ChallengeRewardDialog");
+  });
+
+  ExpectPaidOnceAfterTheKill(killedWith, kDayPrize + kStreakPrize);
+  EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::LAST_CLAIM_CHALLENGE_DAY),
+            CPlayerPrefs::GetInt(PrefKeys::CHALLENGE_CURRENT_DAY))
+      << "the day is spent";
+}
+
+TEST_F(KilledRewardTest, AWatchedFreeCoinsVideoWhosePopUpIsOnScreenWhenTheGameIsKilledIsPaidOnce) {
+  constexpr int kLevel = 11;
+  constexpr int kVideoCoins = 25;
+  Prepare(kLevel, "video");
+  const int killedWith = CoinsWhenKilled([this] {
+    Launch();
+    WaitForScene("Home");
+    EnterLevel();
+    WaitForBoard();
+    Tap("FreeCoinsButton");
+    WaitForDialog("FreeCoinsDialog");
+    Tap("AffirmButton");
+    WaitForDialog("FreeCoinsClamDialog");
+  });
+
+  ExpectPaidOnceAfterTheKill(killedWith, kVideoCoins);
+}
+
+}  // namespace
+}  // namespace brisvane

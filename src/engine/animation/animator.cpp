@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/content.h"
 #include "engine/core/log.h"
+#include "engine/core/rest.h"
 #include "engine/core/run_state.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ void Animator::Configure(const Json& settings) {
   controllerName = given.AsString(GetNode().Source());
   if (settings.Has("default")) controller.Set("default", settings["default"]);
   unscaled = settings["unscaled"].AsBool();
+  rests = settings["rests"].AsBool();
   SetSpeed(settings["speed"].AsFloat(1));
 }
 
@@ -66,6 +68,7 @@ void Animator::Play(std::string name) {
   length = clip.length;
   time = 0;
   nextCue = 0;
+  settlesAt.reset();
   const auto started = performance = std::make_shared<Performance>(std::move(clip), *restPose);
   started->Show(0);
 }
@@ -80,10 +83,11 @@ void Animator::Stop() {
 // held, and checked after each.
 void Animator::Update() {
   const auto current = performance;
-  if (!current) return;
+  if (!current || HoldsStill(*current)) return;
   time += (unscaled ? Clock::RealDelta() : Clock::Delta()) * speed;
+  if (settlesAt) time = std::min(time, *settlesAt);
   const bool loops = current->GetClip().loops;
-  while (loops && length > 0 && time + kKeyTolerance >= length) {
+  while (loops && !settlesAt && length > 0 && time + kKeyTolerance >= length) {
     if (!RaiseCuesUpTo(length, *current)) return;
     time -= length;
     nextCue = 0;
@@ -92,6 +96,16 @@ void Animator::Update() {
   const bool atEnd = now + kKeyTolerance >= length;
   current->Show(atEnd ? length : now);
   if (RaiseCuesUpTo(now, *current) && atEnd && !loops) Finish();
+}
+
+// Going on from where it held, once woken, nothing jumps.
+bool Animator::HoldsStill(const Performance& current) {
+  if (!rests || !Rest::Due()) {
+    settlesAt.reset();
+    return false;
+  }
+  if (!settlesAt) settlesAt = current.GetClip().SettlesAt(static_cast<float>(time));
+  return time >= *settlesAt;
 }
 
 // False once the performance may not go on.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ class Animator : public Component {
 
  private:
   bool RaiseCuesUpTo(float limit, const Performance& current);
+  bool HoldsStill(const Performance& current);
   void Finish();
 
   Json controller;
@@ -70,6 +72,9 @@ class Animator : public Component {
   float speed = 1;
   size_t nextCue = 0;
   bool unscaled = false;
+  // A decoration: while the game rests it settles, then holds still until woken.
+  bool rests = false;
+  std::optional<double> settlesAt;
   bool startsAfresh = true;
 };
 

@@ -156,4 +156,32 @@ Clip Clip::Read(Node& root, const Json& controller, std::string_view state,
   return ClipReader(root, controller, {problems, std::string(state)}, 0).Read(state);
 }
 
+namespace {
+
+float TrackSettlesAt(const Clip::Track& track, float time) {
+  // The state's time is origin + local time / rate.
+  float origin = 0, rate = 1;
+  for (const Clip::Window& window : track.windows) {
+    const float start = origin + window.from / rate;
+    const float end = origin + window.to / rate;
+    if (time + kKeyTolerance >= end) return time;
+    origin = start;
+    rate *= window.speed;
+    if (window.loops && window.length > 0) {
+      const float cycles = std::ceil(std::max(time - start, 0.f) * rate / window.length - kKeyTolerance);
+      return std::min(start + cycles * window.length / rate, end);
+    }
+  }
+  return origin + track.keys.back().time / rate;
+}
+
+}  // namespace
+
+float Clip::SettlesAt(float time) const {
+  // Its events, such as a drama's end, are still owed.
+  float settles = cues.empty() ? time : std::max(time, cues.back().time);
+  for (const Track& track : tracks) settles = std::max(settles, TrackSettlesAt(track, time));
+  return loops ? std::min(settles, length) : settles;
+}
+
 }  // namespace engine

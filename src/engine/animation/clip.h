@@ -50,6 +50,11 @@ struct Clip {
                    std::vector<std::string>& problems);
   static bool IsState(const Json& controller, std::string_view name);
 
+  // The first moment from `time` on at which each loop then running has ended its cycle and every
+  // other track has reached its last key, after its last cue: from there the clip can hold still without a
+  // jump.
+  float SettlesAt(float time) const;
+
   float length = 0;
   bool loops = false;
   std::string next;

@@ -5,6 +5,7 @@
 
 #include "engine/app/app.h"
 #include "engine/audio/audio.h"
+#include "engine/core/rest.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sdl_handles.h"
@@ -77,7 +78,10 @@ struct Window::State {
   void HandleWindow(const SDL_WindowEvent& event) {
     mustRedraw = true;
     switch (event.event) {
-      case SDL_WINDOWEVENT_SIZE_CHANGED: Measure(); break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        Rest::Wake();
+        Measure();
+        break;
       case SDL_WINDOWEVENT_HIDDEN: hidden = true; break;
       case SDL_WINDOWEVENT_SHOWN: hidden = false; break;
       case SDL_WINDOWEVENT_MINIMIZED: App::SetPaused(true); break;

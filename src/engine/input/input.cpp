@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/core/rest.h"
 #include "engine/core/run_state.h"
 #include "engine/input/pointer_router.h"
 #include "engine/scene/screen.h"
@@ -31,6 +32,7 @@ struct State {
 RunState<State> state;
 
 void Apply(const Event& event) {
+  Rest::Wake();
   PointerRouter& router = state->router;
   switch (event.kind) {
     case Event::Kind::Press:

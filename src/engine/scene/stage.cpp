@@ -1,6 +1,7 @@
 #include "engine/scene/stage.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/rest.h"
 #include "engine/core/run_state.h"
 #include "engine/graphics/picture.h"
 #include "engine/scene/screen.h"
@@ -53,6 +54,7 @@ const std::string& Stage::SceneName() { return state->sceneName; }
 void Stage::ChangeSceneIfAsked() {
   if (!state->nextScene) return;
   const std::string name = *std::exchange(state->nextScene, std::nullopt);
+  Rest::Wake();
   for (Node* child : Root().Children()) {
     if (!child->keptAcrossScenes) child->Destroy();
   }

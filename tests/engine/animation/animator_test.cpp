@@ -1,5 +1,7 @@
 #include "support/engine_test.h"
 
+#include "engine/core/rest.h"
+
 namespace engine {
 namespace {
 
@@ -7,10 +9,10 @@ using testing::ElementsAre;
 
 class AnimatorTest : public EngineTest {
  protected:
-  void Cast(const std::string& controller) {
+  void Cast(const std::string& controller, bool rests = false) {
     animator = Build(R"({"children": [{"name": "Hero", "use": "Puppets/Otis", "pos": [50, 0]}],
-        "Animator": {"controller": )" +
-                     controller + "}}")
+        "Animator": {"rests": )" +
+                     std::string(rests ? "true" : "false") + R"(, "controller": )" + controller + "}}")
                    ->Get<Animator>();
     animator->raised.Add(animator.Get(), [this](const std::string& name, int value) {
       heard.push_back(name + std::to_string(value));
@@ -77,6 +79,29 @@ TEST_F(AnimatorTest, ALoopRaisesItsEventsEveryRoundAndLeavesNoTrace) {
   animator->Play("Still");
   EXPECT_EQ(Arm(), kArmAtRest);
   EXPECT_EQ(X(), 300);
+}
+
+// A decoration left alone goes on until its other tracks are done and its loop ends a cycle, holds
+// there, and takes up its cycle again on a touch; any other loop never rests.
+TEST_F(AnimatorTest, ADecorationSettlesAtTheEndOfACycleOnceLeftAloneAndWakesOnATouch) {
+  const std::string scene = R"({"default": "Idle", "Idle": {"length": 600, "loop": true, "ease": "Linear",
+      "play": [{"clip": "Clips/Test:Wave", "on": "Hero"}], "Hero": {"x": {"0": 50, "30": 350}}}})";
+  for (const bool rests : {false, true}) {
+    Restart();
+    Content::Override("Clips/Test", R"({"Wave": {"length": 1, "loop": true, "ease": "Linear",
+        "ArmFar": {"rotation+": [0, 40, 0]}}})");
+    Cast(scene, rests);
+    Wait(Rest::kAfterSeconds + 0.25);
+    EXPECT_NEAR(Arm(), kArmAtRest + 20, 0.01) << "the cycle under way goes on";
+    Wait(10.25);
+    EXPECT_NEAR(X(), 350, 0.01) << "the walk is not cut short";
+    EXPECT_NEAR(Arm(), rests ? kArmAtRest : kArmAtRest + 40, 0.01);
+    Wait(5.25);
+    EXPECT_NEAR(Arm(), rests ? kArmAtRest : kArmAtRest + 20, 0.01);
+  }
+  Tap(Vec2(0, 0));
+  Wait(0.25);
+  EXPECT_NEAR(Arm(), kArmAtRest + 20, 3) << "woken, it starts a cycle where it held";
 }
 
 TEST_F(AnimatorTest, RelativeKeysDoNotDriftWhenReplayed) {

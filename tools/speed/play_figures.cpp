@@ -5,6 +5,7 @@
 
 #include "driver/game_state.h"
 #include "driver/word_board.h"
+#include "engine/core/rest.h"
 #include "engine/storage/files.h"
 #include "speed/player.h"
 #include "story/rules/currency_manager.h"
@@ -22,6 +23,8 @@ constexpr int kPurse = 500;
 constexpr int kBattleWords = 14;
 constexpr double kLongWait = 90;
 constexpr double kRestSeconds = 3;
+// Time for a decoration to end the cycle under way when the rest begins.
+constexpr double kSettleSeconds = 3;
 // The live events keep their hands off the story road.
 constexpr std::string_view kQuietEvents =
     R"({"activityConfig": {"control": {"pig": {"trigger_levels": [6]}}}})";
@@ -43,8 +46,10 @@ long PeakResidentKilobytes() {
   return at == std::string::npos ? 0 : std::stol(status.substr(at + std::strlen("VmHWM:")));
 }
 
-// The frames a window would present while the player looks on without a touch.
+// The frames a window would present while the player looks on without a touch, once its
+// decorations have come to rest.
 void PrintRest(Player& player, std::string_view where) {
+  player.Wait(Rest::kAfterSeconds + kSettleSeconds);
   const int before = player.Presents();
   player.Wait(kRestSeconds);
   Print(Json::Object(
@@ -85,6 +90,7 @@ void PlayStory(Player& player, int first) {
   player.options.launch.hostConfig = player.FolderPath() + "/quiet-events.json";
   Files::Save(player.options.launch.hostConfig, kQuietEvents);
   player.LaunchAtLevel(first);
+  PrintRest(player, fmt::format("home at level {}", first));
   player.ledger.Open("home to story board");
   player.Tap("Home/PlayButton");
   player.WaitUntil([&] { return BoardIsReady(first); }, "the board", kLongWait);
@@ -100,6 +106,17 @@ void PlayStory(Player& player, int first) {
       Json::Object({{"heap_level", first + kLevelsInAStretch}, {"bytes", static_cast<double>(HeapInUse())}}));
   player.EndRun();
   player.options.launch.hostConfig.clear();
+}
+
+// A board below the levels of the idle hints, left alone.
+void RestOnBoard(Player& player, int level) {
+  player.options.launch.hostConfig = player.FolderPath() + "/quiet-events.json";
+  Files::Save(player.options.launch.hostConfig, kQuietEvents);
+  player.LaunchAtLevel(level);
+  player.Tap("Home/PlayButton");
+  player.WaitUntil([&] { return BoardIsReady(level); }, "the board", kLongWait);
+  PrintRest(player, fmt::format("the story board at level {}", level));
+  player.EndRun();
 }
 
 std::vector<Vec2> BestWordInBattle() {
@@ -172,7 +189,7 @@ void PlayWheel(Player& player) {
 }  // namespace
 }  // namespace brisvane
 
-// brisvane-play-figures story LEVEL | battle | wheel
+// brisvane-play-figures story LEVEL | rest LEVEL | battle | wheel
 int main(int count, char** values) {
   using namespace brisvane;
   const std::vector<std::string_view> arguments(values + 1, values + count);
@@ -180,12 +197,14 @@ int main(int count, char** values) {
     Player player;
     if (arguments.size() == 2 && arguments[0] == "story") {
       PlayStory(player, std::stoi(std::string(arguments[1])));
+    } else if (arguments.size() == 2 && arguments[0] == "rest") {
+      RestOnBoard(player, std::stoi(std::string(arguments[1])));
     } else if (arguments.size() == 1 && arguments[0] == "battle") {
       PlayBattle(player);
     } else if (arguments.size() == 1 && arguments[0] == "wheel") {
       PlayWheel(player);
     } else {
-      fmt::print(stderr, "Plays one of: story LEVEL, battle, wheel\n");
+      fmt::print(stderr, "Plays one of: story LEVEL, rest LEVEL, battle, wheel\n");
       return EXIT_FAILURE;
     }
     for (const Json& line : player.ledger.Report()) Print(line);

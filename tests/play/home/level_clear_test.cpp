@@ -122,5 +122,25 @@ TEST_F(LevelClearTest, ThePageTellsTheHostWhatWasShownAndTapped) {
   EXPECT_THAT(sounds->Take(), testing::IsSupersetOf({"Sound/LevelClear", "Sound/Button"}));
 }
 
+TEST_F(LevelClearTest, EachDiaryPageCountsItsDayInTallyMarks) {
+  // Marks start afresh every ten days: bundles of five, then single marks.
+  const auto tally = [](std::string_view page) {
+    std::string marks;
+    for (const Node* group : Stage::Root().Find(fmt::format("{}/Tally", page))->Children())
+      if (group->IsActive()) marks += group->Name() == "Bundle" ? 'V' : 'I';
+    return marks;
+  };
+  for (const auto& [level, yesterday, today] :
+       {std::tuple{30, "VIIII", "VV"}, {31, "VV", "I"}, {47, "VI", "VII"}}) {
+    SCOPED_TRACE(level);
+    Win(level);
+    WaitForDialog("LevelClearDialog");
+    EXPECT_EQ(tally("Lastday"), yesterday);
+    EXPECT_EQ(tally("Today"), today);
+  }
+  Wait(2);
+  Shot("level_clear_tally");
+}
+
 }  // namespace
 }  // namespace brisvane

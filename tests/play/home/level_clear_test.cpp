@@ -122,6 +122,23 @@ TEST_F(LevelClearTest, ThePageTellsTheHostWhatWasShownAndTapped) {
   EXPECT_THAT(sounds->Take(), testing::IsSupersetOf({"Sound/LevelClear", "Sound/Button"}));
 }
 
+TEST_F(LevelClearTest, CoinsBoughtInThePagesShopLeadBackToThePage) {
+  Win(42);
+  WaitToSee("NextLevelButton");
+  const int coins = CurrencyManager::DiamondCount();
+  Tap("LevelClearDialog/ShopButton");
+  WaitForDialog("ShopDialog");
+  Tap("big_sale/BuyButton");
+  Tap("PurchaseSheet/AcceptButton");
+  WaitUntil([&] { return CurrencyManager::DiamondCount() == coins + 8000; }, "the coins");
+  WaitUntil([] { return !IsOpen("AddDiamondsAnimate_2"); }, "the coins to land");
+  Tap("ShopDialog/CloseButton");
+  Wait(1);
+  EXPECT_THAT(OpenDialogs(), testing::ElementsAre("LevelClearDialog"));
+  Shot("level_clear_after_shop");
+  ContinueTo(43);
+}
+
 TEST_F(LevelClearTest, EachDiaryPageCountsItsDayInTallyMarks) {
   // Marks start afresh every ten days: bundles of five, then single marks.
   const auto tally = [](std::string_view page) {

@@ -128,9 +128,9 @@ TEST_F(LevelClearTest, CoinsBoughtInThePagesShopLeadBackToThePage) {
   const int coins = CurrencyManager::DiamondCount();
   Tap("LevelClearDialog/ShopButton");
   WaitForDialog("ShopDialog");
-  Tap("big_sale/BuyButton");
+  Tap("large_coin_pack/BuyButton");
   Tap("PurchaseSheet/AcceptButton");
-  WaitUntil([&] { return CurrencyManager::DiamondCount() == coins + 8000; }, "the coins");
+  WaitUntil([&] { return CurrencyManager::DiamondCount() == coins + 6240; }, "the coins");
   WaitUntil([] { return !IsOpen("AddDiamondsAnimate_2"); }, "the coins to land");
   Tap("ShopDialog/CloseButton");
   Wait(1);

@@ -242,6 +242,8 @@ TEST_F(TutorialsTest, HowToPlayTurnsItsPagesAndLeavesTheBoardPlayable) {
   WaitForDialog("HowToPlayDialog");
   EXPECT_FALSE(lit("PreviousButton"));
   EXPECT_TRUE(lit("NextButton"));
+  Wait(1);
+  Shot("how_to_play_first_page");
   Tap("HowToPlayDialog/NextButton");
   Wait(2);
   Shot("how_to_play");

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/graphics/font.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sdl_handles.h"
 #include "engine/scene/stage_view.h"
@@ -70,6 +71,23 @@ void DrawOfAPageThatGainedAGlyph(benchmark::State& state) {
   App::EndRun();
 }
 BENCHMARK(DrawOfAPageThatGainedAGlyph)->Unit(benchmark::kMillisecond);
+
+// A dialog's first frame renders the glyphs of its texts, several sizes and outlines of each letter.
+// The budget is 0.1 ms a glyph.
+void RenderingOfANewGlyph(benchmark::State& state) {
+  constexpr int kLetters = 26, kSizes = 18;
+  Font& font = Font::Get("title");
+  int glyph = 0;
+  for (auto _ : state) {
+    const auto letter = static_cast<char32_t>('A' + glyph % kLetters);
+    const auto size = static_cast<float>(12 + glyph / kLetters % kSizes * 11);
+    const float outline = 0.02f * static_cast<float>(glyph / (kLetters * kSizes) % 2);
+    benchmark::DoNotOptimize(font.GlyphOf(letter, size, outline));
+    ++glyph;
+  }
+  Font::TrimGlyphs();
+}
+BENCHMARK(RenderingOfANewGlyph)->Iterations(2 * 26 * 18)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine

@@ -114,7 +114,7 @@ class LevelsTest(unittest.TestCase):
         words = {word for path in self.out.rglob("*.txt") for word in path.read_text().split()}
         self.assertLessEqual({"ASSESS", "PEACOCK", "SPICY", "GRAPE", "COLOUR", "EMOJI"}, words)
         self.assertFalse({"ASS", "TURDS", "BULLSHIT", "PARIS", "XIV", "CS"} & words)
-        three = self.baked("words_3")["Words"]
+        three = (self.out / "Levels" / "words_3.txt").read_text().split()
         self.assertEqual(three, sorted(three))
         self.assertLessEqual({"CAT", "EAT", "GEM"}, set(three), "the tutorials spell these")
 

@@ -49,8 +49,9 @@ class ShopWatchAd final : public Component {
   }
 
   void TakeGift() {
-    AddDiamondsDialog::AddDiamonds(kRewardCoins);
+    // Taken in the save that owes the coins, so that a kill keeps both or neither.
     CPlayerPrefs::SetBool(PrefKeys::SHOP_FREE_COIN, true);
+    AddDiamondsDialog::AddDiamonds(kRewardCoins);
     CPlayerPrefs::Save();
     ShowTerms();
     watchButton->SetInteractable(AppHintRewardAd::ShopAd.IsLoadedWhenShow());

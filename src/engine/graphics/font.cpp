@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <fstream>
+
 #include "engine/core/content.h"
 #include "engine/core/utf8.h"
 #include "engine/graphics/sdl_handles.h"
@@ -74,8 +76,17 @@ std::map<std::string, std::unique_ptr<Font>, std::less<>> fonts;
 
 struct Font::State {
   using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+  // Read once: faces over a file would read it again for every glyph.
+  std::string file;
   Face measuring{nullptr, TTF_CloseFont};
+  // A glyph is placed by its metrics without outline, and rendered with one: two faces, so that
+  // neither changes its outline back and forth.
+  Face placing{nullptr, TTF_CloseFont};
   Face rendering{nullptr, TTF_CloseFont};
+  // Each change of size or outline empties a face's caches, so the same one is not set again.
+  int placedSize = 0;
+  int renderedSize = 0;
+  int renderedOutline = 0;
   float capHeight = 0;
   std::unordered_map<uint64_t, float> advances;
   std::unordered_map<uint64_t, Glyph> glyphs;
@@ -87,14 +98,14 @@ struct Font::State {
     return width;
   }
 
-  Glyph Render(char32_t letter, int size, int outline) const {
-    TTF_Font* face = rendering.get();
-    TTF_SetFontOutline(face, 0);
-    TTF_SetFontSize(face, size);
+  Glyph Render(char32_t letter, int size, int outline) {
+    if (std::exchange(placedSize, size) != size) TTF_SetFontSize(placing.get(), size);
     int left = 0, top = 0;
-    TTF_GlyphMetrics32(face, letter, &left, nullptr, nullptr, &top, nullptr);
-    const Vec2 pen(outline - std::min(left, 0), outline + std::max(TTF_FontAscent(face), top));
-    TTF_SetFontOutline(face, outline);
+    TTF_GlyphMetrics32(placing.get(), letter, &left, nullptr, nullptr, &top, nullptr);
+    const Vec2 pen(outline - std::min(left, 0), outline + std::max(TTF_FontAscent(placing.get()), top));
+    TTF_Font* face = rendering.get();
+    if (std::exchange(renderedOutline, outline) != outline) TTF_SetFontOutline(face, outline);
+    if (std::exchange(renderedSize, size) != size) TTF_SetFontSize(face, size);
     const SdlSurface surface(TTF_RenderGlyph32_Blended(face, letter, {255, 255, 255, 255}));
     const SDL_Rect ink = surface ? InkOf(*surface) : SDL_Rect{};
     if (SDL_RectEmpty(&ink)) return {};
@@ -108,8 +119,11 @@ struct Font::State {
 
 Font::Font(const std::string& file) : state(std::make_unique<State>()) {
   if (!TTF_WasInit()) TTF_Init();
-  for (State::Face* face : {&state->measuring, &state->rendering}) {
-    face->reset(TTF_OpenFont(Content::FilePath(file).c_str(), kMeasuringSize));
+  std::ifstream stream(Content::FilePath(file), std::ios::binary);
+  state->file.assign(std::istreambuf_iterator<char>(stream), {});
+  for (State::Face* face : {&state->measuring, &state->placing, &state->rendering}) {
+    face->reset(TTF_OpenFontRW(SDL_RWFromConstMem(state->file.data(), static_cast<int>(state->file.size())),
+                               1, kMeasuringSize));
     if (!*face) throw std::runtime_error("missing font " + file);
     TTF_SetFontHinting(face->get(), TTF_HINTING_NONE);
   }

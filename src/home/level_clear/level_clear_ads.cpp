@@ -10,7 +10,6 @@
 #include "frame/storage/cplayer_prefs.h"
 #include "frame/time/timer.h"
 #include "home/level_clear/level_clear_dialog.h"
-#include "home/notices/add_diamonds_dialog.h"
 #include "liveops/rules/transfer_flow_ad_manager.h"
 
 namespace brisvane {
@@ -108,7 +107,9 @@ void LevelClearDialog::OnVideoLoaded() {
 }
 
 void LevelClearDialog::OnVideoRewarded() {
-  isAdRewarded = true;
+  // Owed while the video still covers the page, where a game is most often killed.
+  if (!std::exchange(isAdRewarded, true) && !IsSpinGift())
+    videoGift.Owe((isChapterEnd ? kChapterGift : kLevelGift).coins);
   watchVideoBtn->SetActive(false);
   Report("ad_rewarded", NameOf(mCurGiftType));
   FirebaseAnalyticsUtil::SendEvent("reward_clk", "");
@@ -119,7 +120,7 @@ void LevelClearDialog::OnVideoClosed() {
   ListenForVideo(false);
   if (IsSpinGift()) return OpenLuckyBox();
   const CoinGift& gift = isChapterEnd ? kChapterGift : kLevelGift;
-  AddDiamondsDialog::AddDiamonds(gift.coins);
+  videoGift.Pay(gift.coins);
   Timer::Schedule(
       gift.seconds, [this] { OnNextButtonClicked(); }, this);
 }

@@ -3,6 +3,7 @@
 #include "frame/dialogs/dialog_base.h"
 #include "home/level_clear/gift_button.h"
 #include "home/level_clear/level_clear_dialog_context.h"
+#include "home/notices/owed_reward.h"
 
 namespace brisvane {
 
@@ -18,6 +19,8 @@ class LevelClearDialog : public StoryIpadAdaptedOpeDialogBaseOf<LevelClearDialog
 
  private:
   void WillClose() override;
+  // Quitting, or a scene change, never passes through WillClose.
+  void Destroyed() override { videoGift.Settle(); }
   void DoOpenAction() override;
   void DoCloseAction() override { DidClose(); }
 
@@ -51,6 +54,7 @@ class LevelClearDialog : public StoryIpadAdaptedOpeDialogBaseOf<LevelClearDialog
   bool showBank = false;
   int currentLevelOrder = 0;
   bool isAdRewarded = false;
+  OwedReward videoGift;
   bool isShowAdBtn = false;
   // By the level's number alone; the story's own chapters end elsewhere.
   bool isChapterEnd = false;

@@ -12,10 +12,10 @@ void OwedReward::Owe(int coins) {
   CPlayerPrefs::Save();
 }
 
-void OwedReward::Pay(int coins) {
+void OwedReward::Pay(int coins, Action callback) {
   // The flight owes them again until they land.
   CurrencyManager::TakeOwed(std::exchange(owed, 0));
-  AddDiamondsDialog::AddDiamonds(coins);
+  AddDiamondsDialog::AddDiamonds(coins, std::move(callback));
 }
 
 void OwedReward::Forfeit() {

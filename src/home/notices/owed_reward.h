@@ -11,7 +11,7 @@ class OwedReward {
  public:
   void Owe(int coins);
   // Sends `coins` flying, which may be more than was owed, and ends the debt. Once.
-  void Pay(int coins);
+  void Pay(int coins, Action callback = nullptr);
   // For a reward lost by the player's choice.
   void Forfeit();
   void Settle();

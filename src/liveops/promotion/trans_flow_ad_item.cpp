@@ -6,6 +6,7 @@
 #include "liveops/rules/download_manager.h"
 #include "liveops/rules/transfer_flow_ad_manager.h"
 #include "liveops/rules/trf_ad_log.h"
+#include "story/rules/currency_manager.h"
 
 namespace brisvane {
 namespace {
@@ -78,7 +79,11 @@ void TransFlowAdItem::OnClaimClicked() {
   SetActive(false);
   // The host may list one app twice.
   if (TransferFlowAdManager::IsTrfAdRewarded(mAdContent.pkg)) return;
+  // Owed in the save that marks the app rewarded, so that a kill keeps both or neither; the
+  // reward's flight owes the coins again until they land.
+  CurrencyManager::Owe(coinCount);
   TransferFlowAdManager::RecordTrfAdRewardClaimed(mAdContent.pkg);
+  CurrencyManager::TakeOwed(coinCount);
   RunOnce(mRewardAction);
   TrfAdLog::LogTrfRwdAdRewardClaim(mAdContent);
 }

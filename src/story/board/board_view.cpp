@@ -144,13 +144,30 @@ void BoardView::OnSwapPreviewCells(const AppEventOf<int, int>& event) {
 }
 
 void BoardView::OnLetterBackSpace(const AppEventOf<int>& event) {
-  if (!inputAnswer.BackSpace(event.Data)) return;
-  operatingZone->OnCellBackClicked(inputAnswer.Letters);
+  if (!TakeBackFrom(event.Data)) return;
   Reg::PlatformAPI->ReportEvent(traits.undoCategory, "undo", std::to_string(currentLevelOrder));
   UserBehaviorUtil::TrackUserBehavior(PageName::GetPageNameByStory(traits.countsAs), "back_space", true);
 }
 
-// A backspace or a landing hint may empty cells during the delay.
+bool BoardView::TakeBackFrom(int slot) {
+  if (!inputAnswer.BackSpace(slot)) return false;
+  operatingZone->OnCellBackClicked(inputAnswer.Letters);
+  return true;
+}
+
+// A letter whose tile is blown up cannot stand in the guess: it leaves the row as if its cell were
+// tapped, and its tile stays gone.
+void BoardView::BlowUp(std::string_view letters, bool isClickBomb) {
+  operatingZone->SetUserlessLetters(letters, isClickBomb);
+  const auto isBlownUp = [](const LetterRef& typed) { return typed && typed->state == ColorState::GRAY; };
+  const auto first = std::ranges::find_if(inputAnswer.Letters, isBlownUp);
+  if (first == inputAnswer.Letters.end()) return;
+  const int slot = static_cast<int>(first - inputAnswer.Letters.begin());
+  wordPreviewer->TakeBackFrom(slot);
+  TakeBackFrom(slot);
+}
+
+// A backspace, a blown-up letter or a landing hint may empty cells during the delay.
 void BoardView::JudgeIfFull() {
   if (!traits.judgesFullRow || !IsRowFull() || isHandlingInput) return;
   isHandlingInput = true;
@@ -190,7 +207,7 @@ void BoardView::HandleWrongAnswerWord(const Judgement& judgement) {
   hud->ResetHintShakeAnim();
   wordPreviewer->PlayWrongAnswerAnim(Guard([this, judgement] {
     if (!judgement.uselessLetters.empty()) {
-      operatingZone->SetUserlessLetters(judgement.uselessLetters, false);
+      BlowUp(judgement.uselessLetters, false);
       SaveProgress();
     }
     SoundHelper::DialogAppear();

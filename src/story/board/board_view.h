@@ -97,6 +97,8 @@ class BoardView : public Component {
   void OnSwapLetters(const AppEventOf<LetterRef, LetterRef>& event);
   void OnSwapPreviewCells(const AppEventOf<int, int>& event);
   void OnLetterBackSpace(const AppEventOf<int>& event);
+  bool TakeBackFrom(int slot);
+  void BlowUp(std::string_view letters, bool isClickBomb);
   void JudgeIfFull();
   void HandleCorrectAnswerWord(const UserAnswerState& answerState);
   void HandleWrongAnswerWord(const Judgement& judgement);

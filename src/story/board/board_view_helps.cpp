@@ -74,7 +74,7 @@ void BoardView::OnBombClick() {
   const HelpPayment payment = PaymentForHelp(true);
   if (payment != HelpPayment::Lacking) {
     SoundHelper::PlaySound(SoundConstants::BOMB);
-    operatingZone->SetUserlessLetters(letters, true);
+    BlowUp(letters, true);
     ++progressInfo->useBombCount;
     SaveProgress();
   }

@@ -171,8 +171,10 @@ void WordPreviewer::OnCellClicked(const PreviewLetterCell& cell) {
   if (!isChallengeMode) FirebaseAnalyticsUtil::recordUserBehavior("Play_delete_word");
 }
 
-void WordPreviewer::OnLetterBackSpace(const AppEventOf<int>& eve) {
-  ShowHintsFrom(eve.Data);
+void WordPreviewer::OnLetterBackSpace(const AppEventOf<int>& eve) { TakeBackFrom(eve.Data); }
+
+void WordPreviewer::TakeBackFrom(int index) {
+  ShowHintsFrom(index);
   UpdateCursor();
 }
 

@@ -24,6 +24,8 @@ class WordPreviewer final : public MonoSingleton<WordPreviewer> {
   void PreviewCell(int letterIndex, LetterRef info);
   void Insert(int slot, LetterRef info);
   void SwapCells(int from, int to);
+  // Empties the cells from this one on, as a tap on it does.
+  void TakeBackFrom(int index);
   // Back to the hints alone. Follow it with UpdateCursor.
   void Reset();
   void UpdateCursor();

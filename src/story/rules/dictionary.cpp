@@ -16,14 +16,18 @@ bool Dictionary::Contains(const std::string& word) const {
   return (list != wordListDict.end() && list->second.Words.contains(word)) || onlyExtra.contains(word);
 }
 
+// One word a line, the length in the list's name: read as it lies, for it is read at every start.
 void Dictionary::LoadWordList(int length) {
-  const std::string path = fmt::format("Levels/words_{}", length);
-  if (!Content::Has(path)) return;
-  const Json json = Content::Tree(path);
+  const auto text = Content::TryText(fmt::format("Levels/words_{}", length));
+  if (!text) return;
   WordListVO& list = wordListDict[length];
-  list.Length = json["Length"].AsInt();
-  list.Words.reserve(json["Words"].Size());
-  for (const Json& word : json["Words"].Items()) list.Words.insert(word.AsString());
+  list.Length = length;
+  list.Words.reserve(std::ranges::count(*text, '\n') + 1);
+  for (std::string_view rest = *text; !rest.empty();) {
+    const size_t end = std::min(rest.find('\n'), rest.size());
+    if (end > 0) list.Words.emplace(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
 }
 
 void Dictionary::LoadExtra() {

@@ -171,6 +171,49 @@ TEST_F(DrawingTest, APictureIsOneTextureThatGoesWithItsScene) {
   EXPECT_EQ(renderer.TextureCount(), 0u);
 }
 
+// A software renderer drawing into a bitmap of the screen's size.
+struct Canvas {
+  Bitmap pixels = Bitmap::Filled(108, 192);
+  SdlSurface surface = SurfaceOver(pixels);
+  SdlRenderer software{SDL_CreateSoftwareRenderer(surface.get())};
+  Renderer renderer{software.get()};
+};
+
+// A glyph page gains a few glyphs at a time: a texture that takes just those shows what a new one would,
+// however many edits came between two drawings.
+TEST_F(DrawingTest, AnEditedPictureShowsWhatANewTextureWould) {
+  constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
+  const PictureRef picture = Picture::FromBitmap(Bitmap::Filled(6, 6, kRed));
+  Build(R"({"anchor": "fill", "Image": {}})")->Get<Image>()->SetPicture(picture);
+  Frames();
+  const auto paint = [&](Picture::Area area, Rgba color) {
+    Bitmap& pixels = picture->EditPixels(area);
+    for (int y = area.min.y; y < area.max.y; ++y) {
+      for (int x = area.min.x; x < area.max.x; ++x) pixels.At(x, y) = color;
+    }
+  };
+  const auto expectAsNew = [&](Canvas& kept, const char* when) {
+    kept.renderer.Draw(Painted());
+    Canvas fresh;
+    fresh.renderer.Draw(Painted());
+    EXPECT_EQ(kept.pixels.pixels, fresh.pixels.pixels) << when;
+    EXPECT_EQ(kept.renderer.TextureCount(), 1u);
+  };
+  Canvas kept;
+  kept.renderer.Draw(Painted());
+  const std::vector<Rgba> first = kept.pixels.pixels;
+
+  paint({{0, 0}, {2, 2}}, kBlue);
+  paint({{2, 2}, {3, 3}}, kGreen);
+  expectAsNew(kept, "after two edits");
+  EXPECT_NE(kept.pixels.pixels, first);
+  paint({{2, 0}, {3, 1}}, kBlue);
+  expectAsNew(kept, "after one pixel");
+  paint({{0, 2}, {1, 3}}, kGreen);
+  for (int edit = 0; edit < 100; ++edit) paint({{1, 1}, {2, 2}}, edit % 2 ? kGreen : kRed);
+  expectAsNew(kept, "after more edits than a picture remembers");
+}
+
 // Text whose glyphs no other test draws, so that each frame adds them to a page of glyphs.
 TEST_F(DrawingTest, APageOfGlyphsIsDrawnAsItIsWhenDrawn) {
   Bitmap target = Bitmap::Filled(108, 192);
@@ -216,49 +259,6 @@ TEST_F(DrawingTest, PicturesReadAheadLookLikeThoseReadWhenDrawn) {
   Restart();
   Picture::SetReadingAhead(true);
   EXPECT_EQ(shots(), readWhenDrawn);
-}
-
-// A software renderer drawing into a bitmap of the screen's size.
-struct Canvas {
-  Bitmap pixels = Bitmap::Filled(108, 192);
-  SdlSurface surface = SurfaceOver(pixels);
-  SdlRenderer software{SDL_CreateSoftwareRenderer(surface.get())};
-  Renderer renderer{software.get()};
-};
-
-// A glyph page gains a few glyphs at a time: a texture that takes just those shows what a new one would,
-// however many edits came between two drawings.
-TEST_F(DrawingTest, AnEditedPictureShowsWhatANewTextureWould) {
-  constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
-  const PictureRef picture = Picture::FromBitmap(Bitmap::Filled(6, 6, kRed));
-  Build(R"({"anchor": "fill", "Image": {}})")->Get<Image>()->SetPicture(picture);
-  Frames();
-  const auto paint = [&](Picture::Area area, Rgba color) {
-    Bitmap& pixels = picture->EditPixels(area);
-    for (int y = area.min.y; y < area.max.y; ++y) {
-      for (int x = area.min.x; x < area.max.x; ++x) pixels.At(x, y) = color;
-    }
-  };
-  const auto expectAsNew = [&](Canvas& kept, const char* when) {
-    kept.renderer.Draw(Painted());
-    Canvas fresh;
-    fresh.renderer.Draw(Painted());
-    EXPECT_EQ(kept.pixels.pixels, fresh.pixels.pixels) << when;
-    EXPECT_EQ(kept.renderer.TextureCount(), 1u);
-  };
-  Canvas kept;
-  kept.renderer.Draw(Painted());
-  const std::vector<Rgba> first = kept.pixels.pixels;
-
-  paint({{0, 0}, {2, 2}}, kBlue);
-  paint({{2, 2}, {3, 3}}, kGreen);
-  expectAsNew(kept, "after two edits");
-  EXPECT_NE(kept.pixels.pixels, first);
-  paint({{2, 0}, {3, 1}}, kBlue);
-  expectAsNew(kept, "after one pixel");
-  paint({{0, 2}, {1, 3}}, kGreen);
-  for (int edit = 0; edit < 100; ++edit) paint({{1, 1}, {2, 2}}, edit % 2 ? kGreen : kRed);
-  expectAsNew(kept, "after more edits than a picture remembers");
 }
 
 TEST_F(DrawingTest, OutsidePicturesMustBeSoundAndSmall) {

@@ -65,6 +65,32 @@ TEST_F(OtherBoardsTest, TheChallengeJudgesOnSubmitAndCollectsLetters) {
   EXPECT_EQ(ChallengeGameData::CurrentLevel, 1);
 }
 
+// RAGE among RAGEJK, and PLAN among PLANOK: the first bomb takes the J, or the O. These bombs go off
+// at once, so one can meet a full row before it is judged: the row is no longer full, and is not judged.
+TEST_F(OtherBoardsTest, ABombTakesItsTypedLetterOutOfTheRow) {
+  options.prefs.Set(PrefKeys::USER_DIAMOND_COUNT, 200);
+  for (const auto& [isChallenge, typed, rowAfter] :
+       {std::tuple{true, "RJ", "R___"}, {false, "PLAO", "PLA_"}}) {
+    SCOPED_TRACE(typed);
+    if (isChallenge) {
+      EnterChallenge(2, 1);
+    } else {
+      const auto board = Mount<SideStoryGameView>("Boards/SideStory");
+      board->Initialize(true, nullptr);
+      board->EnterLevel(1);
+    }
+    Spell(typed);
+    game->Tap("BombButton");
+    Wait(1.2);
+    EXPECT_EQ(Row(), rowAfter);
+    Tap(Board().wordPreviewer->letterCells.front()->GetNode().Path());
+    Wait(0.5);
+    EXPECT_EQ(Row(), "____");
+    EXPECT_EQ(Tiles(), isChallenge ? "AEGKR" : "AKLNP");
+    WinLevel();
+  }
+}
+
 TEST_F(OtherBoardsTest, TheLastChallengeDayCanBeWonAndEnteredAgain) {
   LaunchAtLevel(30);
   const int lastDay = ChallengeGameData::challengeVoList().NumDays;

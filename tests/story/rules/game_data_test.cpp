@@ -32,7 +32,7 @@ void UseSmallContent() {
     {"l": "a", "r": 50}, {"l": "x", "r": 9}, {"l": "y", "r": 1}, {"l": "z", "r": 1}, {"l": "q", "r": 0}]})");
   for (int length = 3; length <= 10; ++length)
     Content::Override(fmt::format("Levels/words_{}", length), std::nullopt);
-  Content::Override("Levels/words_3", R"({"Length": 3, "Words": ["ACT", "CAT"]})");
+  Content::Override("Levels/words_3", "ACT\nCAT\n");
   Content::Override("Levels/extra", " tac \r\nquay\r\n\r\nlost\r\n");
 }
 

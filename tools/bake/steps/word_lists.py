@@ -4,7 +4,6 @@ from functools import partial
 
 from job import Job, Output, Source
 from wordcraft.lexicon import STORY_LENGTHS, Lexicon
-from wordcraft.lines import compact_json
 
 PATTERNS = ["Levels/*.words"]
 
@@ -22,8 +21,8 @@ def bake(lexicon: Lexicon, output: Output) -> None:
     dictionary = sorted(lexicon.dictionary)
     for length in BATTLE_LENGTHS:
         words = [word for word in dictionary if len(word) == length]
-        output.write(f"Word/L_{length}.txt", "\n".join(words) + "\n")
+        lines = "\n".join(words) + "\n"
+        output.write(f"Word/L_{length}.txt", lines)
         if length in STORY_LENGTHS:
-            word_list = {"Length": length, "Words": words}
-            output.write(f"Levels/words_{length}.json", compact_json(word_list))
+            output.write(f"Levels/words_{length}.txt", lines)
     output.write("Levels/extra.txt", "\n".join(sorted(lexicon.extra)) + "\n")

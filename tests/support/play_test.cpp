@@ -16,6 +16,13 @@ namespace {
 
 constexpr Vec2 kShotSizes[] = {{540, 960}, {450, 1050}, {768, 1024}};
 constexpr int kShotGap = 12;
+// Enough for what waits for the layout to settle before it follows its spot.
+constexpr int kFramesToFollow = 4;
+
+void ResizeAndFollow(Vec2 shape) {
+  Screen::Resize(shape);
+  for (int frame = 0; frame < kFramesToFollow; ++frame) App::StepStill();
+}
 
 std::string Report() {
   std::vector<std::string> buttons;
@@ -132,10 +139,10 @@ void PlayTest::Shot(std::string_view name) {
   const Vec2 size = Screen::WindowSize();
   std::optional<Bitmap> sheet;
   for (const Vec2 shape : kShotSizes) {
-    Screen::Resize(shape);
+    ResizeAndFollow(shape);
     sheet = sheet ? SideBySide(*sheet, App::Screenshot()) : App::Screenshot();
   }
-  Screen::Resize(size);
+  ResizeAndFollow(size);
   EXPECT_TRUE(sheet->WritePng(fmt::format("{}/{}.png", target, name)));
 }
 

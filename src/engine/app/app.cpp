@@ -39,6 +39,13 @@ void App::Step(float seconds, const Action& draw) {
   Stage::FinishDestruction();
 }
 
+void App::StepStill() {
+  Clock::BeginFrame(0);
+  Stage::Root().Layout();
+  Stage::UpdateComponents();
+  Stage::Root().Layout();
+}
+
 void App::StepPaused() {
   MainQueue::Deliver();
   Http::Poll();

@@ -12,6 +12,9 @@ class App {
 
   // Runs one frame of `seconds`. `draw` is called at the point where the stage is ready to be seen.
   static void Step(float seconds, const Action& draw = nullptr);
+  // Updates and lays out the stage without time passing, input or routines, so that whatever
+  // follows a place frame by frame can catch up with a new shape of screen.
+  static void StepStill();
 
   // While the app is paused no frame runs, but transfers go on: the pause itself may start one.
   static void StepPaused();

@@ -32,7 +32,23 @@ constexpr float kWaitWithoutGift = 0.5f;
 constexpr float kQuickGrowTime = 0.3f;
 constexpr float kGrowTime = 0.5f;
 
+constexpr int kTallyDays = 10;
+constexpr int kMarksPerBundle = 5;
+
 std::string DayText(int level) { return level > 0 ? std::to_string(level) : ""; }
+
+// A mark a day, each fifth striking the four before it, and a clean start every ten days so that
+// the page never fills up.
+void ScratchTally(Node& tally, int day) {
+  const int marks = day > 0 ? (day - 1) % kTallyDays + 1 : 0;
+  int bundles = marks / kMarksPerBundle;
+  int singles = marks % kMarksPerBundle;
+  for (Node* group : tally.Children()) {
+    int& left = group->Name().starts_with("Bundle") ? bundles : singles;
+    group->SetActive(left > 0);
+    --left;
+  }
+}
 
 }  // namespace
 
@@ -63,6 +79,8 @@ void LevelClearDialog::ShowDiary() {
   Find("BoostText")->SetActive(CPlayerPrefs::GetInt(PrefKeys::BOOST_UNTIL_DAY) >= currentLevelOrder);
   Find<Text>("Lastday/Number")->SetText(DayText(currentLevelOrder - 1));
   Find<Text>("Today/Number")->SetText(DayText(currentLevelOrder));
+  ScratchTally(*Find("Lastday/Tally"), currentLevelOrder - 1);
+  ScratchTally(*Find("Today/Tally"), currentLevelOrder);
 }
 
 void LevelClearDialog::DoOpenAction() {

@@ -15,6 +15,11 @@ constexpr float kBubbleFadeTime = 0.2f;
 constexpr float kFadeOutTime = 0.15f;
 constexpr float kSlideOutTime = 0.2f;
 constexpr float kSecondsPerLetter = 0.03f;
+// Beside the speaker, low on the screen, for scenes whose controls lie where the bubble would float.
+constexpr Vec2 kBesidePosition = {410, 36};
+constexpr Vec2 kBesideSize = {640, 300};
+constexpr Vec2 kBesideTail = {30, 0};
+constexpr float kTailTowardsSpeaker = -90;
 
 // A speaker slides in and types out one bubble for each tap.
 class CaptainSayingDialog final : public DialogBaseOf<CaptainSayingDialogContext> {
@@ -27,6 +32,7 @@ class CaptainSayingDialog final : public DialogBaseOf<CaptainSayingDialogContext
     bubble = Find("Bubble");
     arrowTip = Find<ArrowTip>("ArrowTip");
     originPositionX = playerImage->GetNode().Position().x;
+    if (Stage::Root().TryFind("CaptainBesideSpeaker")) PlaceBubbleBesideSpeaker();
     ShowSpeaker();
     bubble->SetActive(false);
   }
@@ -34,6 +40,15 @@ class CaptainSayingDialog final : public DialogBaseOf<CaptainSayingDialogContext
  private:
   void Configure(const Json& settings) override { portraits = settings["portraits"].AsStrings(); }
   const CaptainSayingItem& Item() const { return Context().Items.at(currentIndex); }
+  void PlaceBubbleBesideSpeaker() {
+    bubble->SetPivot({0, 0});
+    bubble->SetPosition(kBesidePosition);
+    bubble->SetSize(kBesideSize);
+    const Handle<Node> tail = bubble->Find("Tail");
+    tail->SetAnchors({0, 0.5f}, {0, 0.5f});
+    tail->SetPosition(kBesideTail);
+    tail->SetRotation(kTailTowardsSpeaker);
+  }
   void ShowSpeaker() { playerImage->SetPicture(portraits.at(Item().IsSecondSpeaker ? 1 : 0)); }
 
   void DoOpenAction() override {

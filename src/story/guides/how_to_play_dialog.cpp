@@ -10,6 +10,8 @@ constexpr float kTurnTime = 0.5f;
 // In canvas units.
 constexpr float kShortestSwipe = 200;
 constexpr const char* kPageClips[] = {"One", "Two", "Three"};
+// An arrow that cannot turn further still takes taps, but looks spent.
+constexpr float kSpentArrowAlpha = 0.4f;
 
 // Moves the strip of pages, and tells the dialog which page shows.
 class HowToPlayPageTurning final : public Component, public PointerListener {
@@ -19,8 +21,10 @@ class HowToPlayPageTurning final : public Component, public PointerListener {
   void Created() override {
     Node& dialog = *GetNode().Parent();
     lightDots = dialog.Find("Dots")->Children();
-    dialog.Find<Button>("NextButton")->clicked.Add(this, &HowToPlayPageTurning::OnLeftButtonClicked);
-    dialog.Find<Button>("PreviousButton")->clicked.Add(this, &HowToPlayPageTurning::OnRightButtonClicked);
+    nextButton = dialog.Find("NextButton");
+    previousButton = dialog.Find("PreviousButton");
+    nextButton->Get<Button>()->clicked.Add(this, &HowToPlayPageTurning::OnLeftButtonClicked);
+    previousButton->Get<Button>()->clicked.Add(this, &HowToPlayPageTurning::OnRightButtonClicked);
     LightDot();
   }
 
@@ -46,9 +50,13 @@ class HowToPlayPageTurning final : public Component, public PointerListener {
 
   void LightDot() {
     for (Node* dot : lightDots) dot->Find("Light")->SetActive(dot == lightDots[CurIndex - 1]);
+    previousButton->SetAlpha(CurIndex > 1 ? 1 : kSpentArrowAlpha);
+    nextButton->SetAlpha(CurIndex < std::ssize(lightDots) ? 1 : kSpentArrowAlpha);
   }
 
   std::vector<Node*> lightDots;
+  Handle<Node> nextButton;
+  Handle<Node> previousButton;
   int CurIndex = 1;
   Tween turn;
 };

@@ -38,6 +38,9 @@ constexpr float kHardDelay = 0.9f;
 constexpr float kHardSlideTime = 0.4f;
 constexpr float kHardStepBack = 24;
 constexpr float kHardSettleTime = 0.2f;
+// The story's bottom bar, left to right, and the distance between its buttons' centres.
+constexpr const char* kBottomBar[] = {"ExtraButton", "ShuffleButton", "BombButton"};
+constexpr float kBottomBarSpacing = 228;
 
 }  // namespace
 
@@ -75,6 +78,7 @@ void GameHUD::SetData(const LevelProgressRef& progressInfo) {
                                                           : levelOrder);
     SetNormalButtons(levelOrder);
     TryShowActivityEntry(levelOrder);
+    if (currentStory == Story::stickman) CloseUpBottomBar();
   }
   hintButton->SetActive(false);
   OnFreeBombUsed();
@@ -82,6 +86,20 @@ void GameHUD::SetData(const LevelProgressRef& progressInfo) {
 
 void GameHUD::SetAvailable(std::string_view name, bool available) {
   if (const Handle<Node> element = TryFind(name)) element->SetActive(available);
+}
+
+// Buttons that early levels have not opened yet leave no hole in the bar.
+void GameHUD::CloseUpBottomBar() {
+  std::vector<Handle<Node>> shown;
+  for (const char* name : kBottomBar) {
+    if (const Handle<Node> button = TryFind(name); button && button->IsActive()) shown.push_back(button);
+  }
+  if (shown.empty()) return;
+  const float first = -kBottomBarSpacing * static_cast<float>(shown.size() - 1) / 2;
+  for (size_t slot = 0; slot < shown.size(); ++slot) {
+    shown[slot]->SetPosition(
+        {first + kBottomBarSpacing * static_cast<float>(slot), shown[slot]->Position().y});
+  }
 }
 
 void GameHUD::SetChallengeButtons() {

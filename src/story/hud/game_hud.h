@@ -52,6 +52,7 @@ class GameHUD final : public Component {
   void SetChallengeButtons();
   void SetNormalButtons(int order);
   void TryShowActivityEntry(int order);
+  void CloseUpBottomBar();
   void SetAvailable(std::string_view name, bool available);
   void DoAnimWith(std::string_view name, bool isEnter);
   void FlyBomb(Vec2 from, Vec2 to, float seconds);

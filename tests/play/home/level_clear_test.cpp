@@ -122,5 +122,42 @@ TEST_F(LevelClearTest, ThePageTellsTheHostWhatWasShownAndTapped) {
   EXPECT_THAT(sounds->Take(), testing::IsSupersetOf({"Sound/LevelClear", "Sound/Button"}));
 }
 
+TEST_F(LevelClearTest, CoinsBoughtInThePagesShopLeadBackToThePage) {
+  Win(42);
+  WaitToSee("NextLevelButton");
+  const int coins = CurrencyManager::DiamondCount();
+  Tap("LevelClearDialog/ShopButton");
+  WaitForDialog("ShopDialog");
+  Tap("large_coin_pack/BuyButton");
+  Tap("PurchaseSheet/AcceptButton");
+  WaitUntil([&] { return CurrencyManager::DiamondCount() == coins + 6240; }, "the coins");
+  WaitUntil([] { return !IsOpen("AddDiamondsAnimate_2"); }, "the coins to land");
+  Tap("ShopDialog/CloseButton");
+  Wait(1);
+  EXPECT_THAT(OpenDialogs(), testing::ElementsAre("LevelClearDialog"));
+  Shot("level_clear_after_shop");
+  ContinueTo(43);
+}
+
+TEST_F(LevelClearTest, EachDiaryPageCountsItsDayInTallyMarks) {
+  // Marks start afresh every ten days: bundles of five, then single marks.
+  const auto tally = [](std::string_view page) {
+    std::string marks;
+    for (const Node* group : Stage::Root().Find(fmt::format("{}/Tally", page))->Children())
+      if (group->IsActive()) marks += group->Name() == "Bundle" ? 'V' : 'I';
+    return marks;
+  };
+  for (const auto& [level, yesterday, today] :
+       {std::tuple{30, "VIIII", "VV"}, {31, "VV", "I"}, {47, "VI", "VII"}}) {
+    SCOPED_TRACE(level);
+    Win(level);
+    WaitForDialog("LevelClearDialog");
+    EXPECT_EQ(tally("Lastday"), yesterday);
+    EXPECT_EQ(tally("Today"), today);
+  }
+  Wait(2);
+  Shot("level_clear_tally");
+}
+
 }  // namespace
 }  // namespace brisvane

@@ -154,6 +154,34 @@ TEST_F(PlayModesTest, TheChallengesTutorialSurvivesBeingLeftMidway) {
   WinChallengeLevel();
 }
 
+TEST_F(PlayModesTest, TheCaptainSpeaksClearOfWhatTheChallengesTutorialShows) {
+  const auto expectClear = [this] {
+    const Vec2 size = Screen::WindowSize();
+    for (const Vec2 shape : {Vec2(540, 960), Vec2(450, 1050), Vec2(768, 1024)}) {
+      Screen::Resize(shape);
+      Wait(0.1);
+      const Rect bubble = Sight().Find("CaptainSayingDialog/Bubble")->pixels;
+      for (const char* part : {"AnswerRow", "CenterPoint/Tile", "SubmitButton", "SubmitInfo"})
+        EXPECT_TRUE(bubble.Intersection(Sight().Find(part)->pixels).IsEmpty()) << part << " " << shape.x;
+    }
+    Screen::Resize(size);
+  };
+  options.prefs.Set(PrefKeys::IS_ALL_CHALLENGE_GUIDES_COMPLETED, 0);
+  LaunchAtLevel(31);
+  Choose("DailyButton");
+  WaitForDialog("CaptainSayingDialog");
+  Wait(2);
+  expectClear();
+  Shot("challenge_captain");
+  HearTheCaptain();
+  SpellAsShown("CAT");
+  Tap("SubmitButton");
+  WaitForDialog("CaptainSayingDialog");
+  Wait(2);
+  expectClear();
+  HearTheCaptain();
+}
+
 TEST_F(PlayModesTest, TheSideStoryRunsFromItsFirstDramaToItsEnding) {
   LaunchAtLevel(31);
   Choose("SideStoryButton");

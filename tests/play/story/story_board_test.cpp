@@ -208,6 +208,29 @@ TEST_F(StoryBoardTest, AShuffleMovesTheTilesExceptOnLevelEleven) {
   }
 }
 
+TEST_F(StoryBoardTest, TheBottomBarLeavesNoHoleWhereAButtonIsStillToCome) {
+  // The centres of the bar's buttons on screen, left to right, less the screen's middle.
+  const auto bar = [] {
+    std::vector<float> centres;
+    for (const char* button : {"ExtraButton", "ShuffleButton", "BombButton"}) {
+      if (const auto seen = Sight().Find(button)) centres.push_back(seen->pixels.Center().x);
+    }
+    for (float& x : centres) x -= Screen::WindowSize().x / 2;
+    return centres;
+  };
+  for (const int level : {4, 5, 9}) {
+    SCOPED_TRACE(level);
+    Enter(level);
+    Wait(1);
+    const std::vector<float> centres = bar();
+    ASSERT_FALSE(centres.empty());
+    EXPECT_NEAR(centres.front() + centres.back(), 0, 1);
+    for (size_t i = 1; i + 1 < centres.size(); ++i)
+      EXPECT_NEAR(centres[i] - centres[i - 1], centres[i + 1] - centres[i], 1);
+    Shot(fmt::format("bottom_bar_{}", level));
+  }
+}
+
 TEST_F(StoryBoardTest, ARunOfMissesPulsesTheBombAndOffersTheSpinForAWhile) {
   Enter(9);
   const Handle<Node> bomb = Board().hud->bombButton->Find("Icon");

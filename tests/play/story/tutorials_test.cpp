@@ -232,10 +232,18 @@ TEST_F(TutorialsTest, HowToPlayTurnsItsPagesAndLeavesTheBoardPlayable) {
       if (Sees(fmt::format("HowToPlayDialog/Dots/Dot[{}]/Light", dot))) return dot + 1;
     return Sees("HowToPlayDialog/Dots/Dot/Light") ? 1 : 0;
   };
+  // An arrow that can turn no further looks spent.
+  const auto lit = [](std::string_view arrow) {
+    return Sight().Find(fmt::format("HowToPlayDialog/{}", arrow))->node->Alpha() == 1;
+  };
   LaunchAtLevel(7);
   EnterLevel();
   Tap("HowToPlayButton");
   WaitForDialog("HowToPlayDialog");
+  EXPECT_FALSE(lit("PreviousButton"));
+  EXPECT_TRUE(lit("NextButton"));
+  Wait(1);
+  Shot("how_to_play_first_page");
   Tap("HowToPlayDialog/NextButton");
   Wait(2);
   Shot("how_to_play");
@@ -246,6 +254,8 @@ TEST_F(TutorialsTest, HowToPlayTurnsItsPagesAndLeavesTheBoardPlayable) {
     Drag({middle, middle + Vec2{swipe, 0}});
     Wait(0.6);
     EXPECT_EQ(page(), turnedTo) << swipe;
+    EXPECT_EQ(lit("NextButton"), turnedTo < 3) << swipe;
+    EXPECT_TRUE(lit("PreviousButton")) << swipe;
   }
   Tap("HowToPlayDialog/PreviousButton");
   Tap("HowToPlayDialog/PreviousButton");

@@ -86,9 +86,11 @@ class WordDiceGame final : public OpeIpadAdaptedControllerBaseOf<WordDiceGameSce
     wordDiceTopDisplayArea->OpenServer();
   }
 
-  // Watches the network until the match ends: stopping time after that would leave the result unpaid.
+  // Watches the network until the match ends or is left: stopping time after that would leave the result
+  // unpaid, or freeze the cover of the way home over the error's button.
   void FixedUpdate() override {
-    if (!wordDiceTopDisplayArea || wordDiceTopDisplayArea->HasEnded() || !TestHelper::ShouldShowNewWordDice())
+    if (isLeft || !wordDiceTopDisplayArea || wordDiceTopDisplayArea->HasEnded() ||
+        !TestHelper::ShouldShowNewWordDice())
       return;
     if (timeNetwork >= kNetworkCheckInterval) {
       if (!hasNetwork && !EngineUtil::CheckNetwork()) OnNetworkLost();

@@ -223,6 +223,19 @@ TEST_F(BattlePlay, LeavingInTheLastMomentRecordsNothing) {
   EXPECT_EQ(Coins(), kStartCoins);
 }
 
+// The network goes while the cover of the way home closes: its check must not stop time under that cover.
+TEST_F(BattlePlay, TheNetworkLostOnTheWayHomeLeavesTheWayOpen) {
+  PressPlay();
+  AwaitStart();
+  Tap("GoBackButton");
+  Wait(0.8);
+  Network::SetReachable(false);
+  Tap("GoHomeButton");
+  WaitForScene("Home");
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  Network::SetReachable(true);
+}
+
 TEST_F(BattlePlay, LosingTheNetworkStopsTheMatchAndBarsTheEntry) {
   PressPlay();
   AwaitStart();

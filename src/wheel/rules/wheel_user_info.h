@@ -10,7 +10,7 @@ inline constexpr int kPot = 2 * kEntryFee;
 
 // Who sits in one seat of a match.
 struct WheelUserInfo {
-  // A robot's purse: mostly modest, now and then a fortune.
+  // A robot's purse: mostly modest, now and then a great deal more.
   static int GetRandomCredits(int basePrice) {
     Random& random = Random::Shared();
     const int fives = random.Range(0, 2000) == 0  ? random.Range(4000, 40000)

@@ -1,6 +1,5 @@
 #include "liveops/toolkit/slot_event_entry.h"
 
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/cache_manager.h"
 #include "frame/helpers/engine_util.h"
 #include "liveops/rules/activity_helper.h"
@@ -42,7 +41,6 @@ void SlotEventEntry::ShowRemainTime() {
 
 void SlotEventEntry::OnButtonClicked() {
   if (!eventDetail) return;
-  SoundHelper::Button();
   OnTap();
   if (!EngineUtil::CheckNetwork()) return NetworkErrorOpeDialog::ShowDialog(false);
   Tapped();

@@ -19,7 +19,7 @@ class QuietButtons final : public Component {
 
 // For a button whose handler plays the sound of its click.
 inline Handle<Button> Quiet(Handle<Button> button) {
-  if (button) button->GetNode().Add<QuietButtons>();
+  if (button && !button->GetNode().Get<QuietButtons>()) button->GetNode().Add<QuietButtons>();
   return button;
 }
 

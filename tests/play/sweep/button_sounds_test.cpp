@@ -32,6 +32,8 @@ constexpr double kHearing = 0.6;
 constexpr std::string_view kButtonSound = "Sound/Button";
 // Presses in a row: enough for the buttons that one press brings, such as a dialog's next page.
 constexpr int kDepth = 2;
+// Well below the nearly 290 that it finds, so that a search that stops reaching screens fails.
+constexpr int kFewestButtons = 250;
 
 // The crossword's, the battle's and the wheel's, whose buttons sound as those modes say.
 constexpr std::string_view kOtherModes[] = {
@@ -110,7 +112,7 @@ int Count(const std::vector<std::string>& heard, std::string_view sound) {
 // Runs `run` in a copy of the game that ends with it, and gives back what it wrote.
 std::string InCopy(const std::function<std::string()>& run) {
   int ends[2];
-  if (pipe(ends) != 0) return "no pipe\n";
+  if (pipe(ends) != 0) return "fault: no pipe\n";
   const pid_t copy = fork();
   if (copy == 0) {
     close(ends[0]);
@@ -299,8 +301,7 @@ TEST_F(ButtonSoundsTest, EachClickSoundsOnceWithTheButtonSoundOrItsOwn) {
     if (line.starts_with("ok ")) ++pressed;
     if (line.starts_with("fault")) ADD_FAILURE() << line;
   }
-  std::cout << report;
-  EXPECT_GT(pressed, 150) << "buttons found";
+  EXPECT_GT(pressed, kFewestButtons) << "the search lost its way";
 }
 
 }  // namespace

@@ -15,17 +15,25 @@ using System.Text;
 public class Values {
   readonly StringBuilder lines = new StringBuilder();
   readonly Dictionary<object, string> seen = new Dictionary<object, string>(new ByIdentity());
+  readonly bool asTheGameReads;
 
-  public static string Of(object root) {
-    var values = new Values();
+  Values(bool asTheGameReads) { this.asTheGameReads = asTheGameReads; }
+
+  // What was read: the game writes no null text.
+  public static string Read(object root) { return Of(root, false); }
+
+  // What the game must read: it keeps no null text, and reads one as empty.
+  public static string ForTheGame(object root) { return Of(root, true); }
+
+  static string Of(object root, bool asTheGameReads) {
+    var values = new Values(asTheGameReads);
     values.Add("root", typeof(object), root);
     return values.lines.ToString();
   }
 
   // `type` is the declared one, which tells a null text from another null.
   void Add(string path, Type type, object value) {
-    if (value == null && type == typeof(string)) {
-      // The game keeps no null text: it reads one as empty.
+    if (value == null && type == typeof(string) && asTheGameReads) {
       Line(path, Quote(""));
     } else if (value == null) {
       Line(path, "null");

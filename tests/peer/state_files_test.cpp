@@ -109,7 +109,7 @@ std::vector<ActivityDetail> Slot(std::string_view file) {
   ActivityDetail activity;
   activity.id = 1000 + static_cast<int>(file.size());
   activity.name = file == "battle" ? "WordDice" : file == "collection" ? "Drift Bottle" : "Big Sale \u2713";
-  activity.picture = fmt::format("pictures/{}.png", file);
+  activity.picture = file == "collection" ? "" : fmt::format("pictures/{}.png", file);
   activity.topic = Long(500);
   activity.targetType = file == "battle" ? "win" : "collect";
   const int steps = file == "battle" ? 300 : file == "collection" ? 0 : 3;

@@ -11,8 +11,10 @@
 #include "frame/helpers/string_util.h"
 #include "frame/scenes/scene_navigator.h"
 #include "frame/storage/pref_keys.h"
+#include "home/chapters/transition_util.h"
 #include "liveops/toolkit/ope_dialog_controller.h"
 #include "play/sweep/dialog_openings.h"
+#include "story/rules/game_data.h"
 #include "support/play_test.h"
 #include "support/sound_recorder.h"
 
@@ -32,6 +34,8 @@ constexpr double kHearing = 0.6;
 constexpr std::string_view kButtonSound = "Sound/Button";
 // Presses in a row: enough for the buttons that one press brings, such as a dialog's next page.
 constexpr int kDepth = 2;
+// Until what a press brings has come in, such as a reply typed out.
+constexpr double kRevealed = 3;
 // Well below the nearly 290 that it finds, so that a search that stops reaching screens fails.
 constexpr int kFewestButtons = 250;
 
@@ -90,6 +94,19 @@ constexpr OwnSound kOwnSounds[] = {
     {"DailyChallenge", "BombButton", "Sound/Bomb"},
     {"", "Tile", "Sound/Press"},
     {"", "Cell", "Sound/PressLetterBack"},
+};
+
+// Openings beside the callers' first ones, for the buttons of a later step.
+void ShowChapterTalkOfTheLastChapter() {
+  const ChapterInfo& chapter = *GameData::GetChapterByLevel(kLevel);
+  DialogManager::ShowDialog(
+      DialogType::ChapterTalkDialog,
+      ChapterTalkDialogContext(false, chapter, GameData::GetChapterByLevel(chapter.startLevel - 1),
+                               OpenedFrom("synopsis")));
+}
+
+const DialogOpening kLaterSteps[] = {
+    {"ChapterTalkDialog", "Synopsis", ShowChapterTalkOfTheLastChapter},
 };
 
 struct Scene {
@@ -217,7 +234,7 @@ class ButtonSoundsTest : public PlayTest {
         Wait(kHearing);
         const std::string answer = Judge(screen.name, target, sounds.Take());
         if (depth == 1 || Stage::SceneName() != scene) return answer;
-        Wait(kSettle);
+        Wait(kRevealed);
         return answer + PressEach(screen, depth - 1, pressed);
       });
     }
@@ -248,9 +265,11 @@ class ButtonSoundsTest : public PlayTest {
     CloseWhatPopsUp();
     std::string report = PressEach(ScreenNow(std::string(scene.name), true), kDepth);
     if (!withDialogs) return report;
-    for (const DialogOpening& opening : DialogOpenings()) {
-      if (opening.scene == scene.name && !IsOtherMode(opening.dialog))
-        report += PressInDialog(std::string(opening.dialog), opening.open, opening.settle);
+    for (const auto& openings : {DialogOpenings(), std::span<const DialogOpening>(kLaterSteps)}) {
+      for (const DialogOpening& opening : openings) {
+        if (opening.scene == scene.name && !IsOtherMode(opening.dialog))
+          report += PressInDialog(std::string(opening.dialog), opening.open, opening.settle);
+      }
     }
     if (scene.name != "Home") return report;
     for (const std::string& name : DialogTemplates()) {

@@ -141,6 +141,7 @@ const DialogOpening kOpenings[] = {
     {"OutDoorAnimDialog", "Synopsis", [] { ShowCutScene("outdoor"); }},
     {"OpenDoorAnimDialog", "Synopsis", [] { ShowCutScene("opendoor"); }},
     {"BurrowAnimDialog", "Synopsis", [] { ShowCutScene("burrow"); }},
+    {"EscapeSuccessDialog", "Synopsis", [] { ShowCutScene("escape"); }, kPageSettle},
     {"ChallengeWinDialog", "DailyChallenge",
      [] { Show(DialogType::ChallengeWinDialog, ChallengeWinDialogContext(1)); }},
     {"CrossChallengeRewardDialog", "CrossChallenge",

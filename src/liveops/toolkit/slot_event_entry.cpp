@@ -1,5 +1,7 @@
 #include "liveops/toolkit/slot_event_entry.h"
 
+#include "frame/audio/button_sounds.h"
+#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/cache_manager.h"
 #include "frame/helpers/engine_util.h"
 #include "liveops/rules/activity_helper.h"
@@ -7,8 +9,9 @@
 
 namespace brisvane {
 
+// Quiet, since home also calls the handler, as if the entry were tapped, and that sounds too.
 void SlotEventEntry::Created() {
-  GetNode().Get<Button>()->clicked.Add(this, &SlotEventEntry::OnButtonClicked);
+  Quiet(Handle(GetNode().Get<Button>()))->clicked.Add(this, &SlotEventEntry::OnButtonClicked);
 }
 
 void SlotEventEntry::Init(const Action& showAction) {
@@ -41,6 +44,7 @@ void SlotEventEntry::ShowRemainTime() {
 
 void SlotEventEntry::OnButtonClicked() {
   if (!eventDetail) return;
+  SoundHelper::Button();
   OnTap();
   if (!EngineUtil::CheckNetwork()) return NetworkErrorOpeDialog::ShowDialog(false);
   Tapped();

@@ -1,3 +1,4 @@
+#include "frame/scenes/scene_navigator.h"
 #include "frame/storage/pref_keys.h"
 #include "home/rules/reward_data.h"
 #include "story/rules/currency_manager.h"
@@ -152,6 +153,23 @@ TEST_F(PlayModesTest, TheChallengesTutorialSurvivesBeingLeftMidway) {
     HearTheCaptain();
   }
   WinChallengeLevel();
+}
+
+// The row is empty again on entry, so a word half spelt starts again from its first letter: resumed at
+// its third, the lesson would end on a Submit that one letter cannot press.
+TEST_F(PlayModesTest, TheChallengesTutorialLeftMidwayStartsItsWordAgainInTheSameRun) {
+  options.prefs.Set(PrefKeys::IS_ALL_CHALLENGE_GUIDES_COMPLETED, 0);
+  LaunchAtLevel(31);
+  Choose("DailyButton");
+  HearTheCaptain();
+  SpellAsShown("CA");
+  SceneNavigator::GoHome("test");
+  EnterTheChallenge();
+  WaitUntil([] { return SeesText("Tap the first letter"); }, "the first tip again");
+  SpellAsShown("CAT");
+  Tap("SubmitButton");
+  HearTheCaptain();
+  EXPECT_TRUE(SeesText("Tap the first letter"));
 }
 
 TEST_F(PlayModesTest, TheCaptainSpeaksClearOfWhatTheChallengesTutorialShows) {

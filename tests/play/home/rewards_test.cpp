@@ -305,11 +305,14 @@ TEST_F(RewardsPlay, TheSignInBannerTakesOnlyASoundAddress) {
   banner->Init();
   Tap("Banner/DropButton");
   EXPECT_EQ(TextOf("DropButton/Progress"), "COMPLETE");
-  for (const std::string mail : {"otis@cell", "otis@cell.example"}) {
-    EXPECT_FALSE(CPlayerPrefs::GetBool(PrefKeys::IS_ENTER_MAIL));
-    banner->Find<TextField>("Mail")->SetText(mail);
-    Tap("Form/SendButton");
-  }
+  banner->Find<TextField>("Mail")->SetText("otis@cell");
+  Tap("Form/SendButton");
+  EXPECT_TRUE(SeesText("Email format is incorrect。"));
+  Wait(0.5);
+  Shot("sign_in_mail");
+  EXPECT_FALSE(CPlayerPrefs::GetBool(PrefKeys::IS_ENTER_MAIL));
+  banner->Find<TextField>("Mail")->SetText("otis@cell.example");
+  Tap("Form/SendButton");
   EXPECT_EQ(CPlayerPrefs::GetString(PrefKeys::LANDING_FOURTH_MAIL), "otis@cell.example");
 }
 

@@ -228,6 +228,27 @@ TEST_F(PlayModesTest, TheSideStoryRunsFromItsFirstDramaToItsEnding) {
   EXPECT_EQ(GameData::SideStoryCurrentLevel, 6);
 }
 
+// The ending's dialogs give way to the back key, and the scene behind them then takes the next one home.
+TEST_F(PlayModesTest, TheBackKeyClosesTheSideStorysEndingBeforeItLeaves) {
+  for (const char* dialog : {"SideStoryCorridorAnimDialog", "SideStoryEndDialog"}) {
+    SCOPED_TRACE(dialog);
+    options.prefs.Set(PrefKeys::SIDE_STORY_CURRENT_LEVEL, 6);
+    LaunchAtLevel(31);
+    Choose("SideStoryButton");
+    WaitForScene("SideStory");
+    WaitForBoard();
+    WinLevel();
+    WaitForDialog(dialog);
+    Wait(1);
+    Back();
+    Wait(1);
+    EXPECT_FALSE(IsOpen(dialog));
+    EXPECT_EQ(Stage::SceneName(), "SideStory");
+    Back();
+    WaitForScene("Home");
+  }
+}
+
 TEST_F(PlayModesTest, TheStreakGrowsByTheDayAndRestartsAfterAWeekOrAGap) {
   LaunchAtLevel(31);
   const std::pair<int, int> daysAndStreaks[] = {{0, 1}, {0, 0}, {1, 2}, {2, 1}, {1, 2}, {1, 3},

@@ -27,8 +27,8 @@ class CrossChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBaseOf<
     OnClick("ContinueButton", &CrossChallengeRewardDialog::OnContinueClick);
     OnClick("ShopButton", &CrossChallengeRewardDialog::OnShopClick);
     const int today = CrossStreak::Today();
-    ShowStreakCards(GetNode(), CrossStreak::kRewards, today);
-    if (Context().IsReward && CrossStreak::DaysSinceClaim() > 0) {
+    const bool showsTheWeek = ShowStreakCards(GetNode(), CrossStreak::kRewards, today);
+    if (showsTheWeek && Context().IsReward && CrossStreak::DaysSinceClaim() > 0) {
       willAddAmount = CrossStreak::kRewards[today - 1];
       Sequence().Interval(kClaimDelay).Call([this] { ClaimReward(true); }).Play(this);
     }

@@ -18,7 +18,8 @@ int CountStreakCards(Node& strip) {
 bool ShowStreakCards(Node& strip, std::span<const int> rewards, int reached) {
   if (CountStreakCards(strip) != std::ssize(rewards)) return false;
   std::vector<Handle<Image>> cards;
-  for (size_t day = 1; day <= rewards.size(); ++day) cards.emplace_back(strip.Find<Image>(fmt::format("Day{}", day)));
+  for (size_t day = 1; day <= rewards.size(); ++day)
+    cards.emplace_back(strip.Find<Image>(fmt::format("Day{}", day)));
   for (size_t i = 0; i < cards.size(); ++i) {
     const bool isReached = static_cast<int>(i) < reached;
     const bool isSecret = i + 1 == cards.size() && !isReached;

@@ -146,7 +146,8 @@ TEST_F(TutorialsTest, TheSpotlightAndItsHandFollowTheBombWhenTheScreenChangesSha
     Screen::Resize(shape);
     Wait(0.5);
     const Vec2 bomb = centre("BombButton");
-    const Vec2 spotlight = Screen::WorldToPixel(Sight().Find("BombButton")->node->WorldPosition() - Vec2(1, 0));
+    const Vec2 spotlight =
+        Screen::WorldToPixel(Sight().Find("BombButton")->node->WorldPosition() - Vec2(1, 0));
     EXPECT_LT(glm::distance(centre("GuideTutorialDialog/Spotlight"), spotlight), 2) << shape.x;
     EXPECT_TRUE(Sight().Find("GuideTutorialDialog/Spotlight")->pixels.Contains(bomb)) << shape.x;
     EXPECT_LT(glm::distance(centre("GuideTutorialDialog/Pointer/Hand"), bomb), 100) << shape.x;

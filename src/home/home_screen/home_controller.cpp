@@ -123,7 +123,7 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
     showFinishGuideSeq.Show(*this, [] { ShowIAPGuideAutomatically(true); });
   }
 
-  void ShowFloatIAPGuide() { Find<FloatIAPGuideButton>("SpecialOffEntry")->Reveal(); }
+  void ShowFloatIAPGuide() { Find<FloatIAPGuideButton>("SpecialOffEntry")->Checkstatus(); }
 
   void ShowPromotionEntry() {
     Find("TrfAdEntry")->SetActive(TransferFlowAdManager::IsHomeEntryShowTrfAd());

@@ -10,7 +10,8 @@ class TransFlowAdItem : public Component {
  public:
   static constexpr int coinCount = 200;
 
-  void SetContent(AdContent offer, Action rewardAction);
+  // `rewardAction` is given the debt (see Debts) that pays the app's reward.
+  void SetContent(AdContent offer, std::function<void(std::string debt)> rewardAction);
   void OnInstallEventReceived(const std::string& pkg);
 
  private:
@@ -21,7 +22,7 @@ class TransFlowAdItem : public Component {
   void OnClaimClicked();
 
   AdContent mAdContent;
-  Action mRewardAction;
+  std::function<void(std::string debt)> mRewardAction;
   bool isClaimed = false;
   // A damaged picture is fetched once more, not over and over.
   bool isPictureFetchedAgain = false;

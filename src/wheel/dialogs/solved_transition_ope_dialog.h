@@ -54,7 +54,6 @@ class SolvedTransitionOpeDialog final : public IpadAdaptedOpeDialogBaseOf<Solved
   Handle<WheelMissionProgress> missionProgress;
   WheelMissionRef wheelMission;
   int winnerCoins = 0;
-  int owedPot = 0;
   bool canEscape = false;
   bool isContinue = false;
 };

@@ -10,6 +10,7 @@
 #include "frame/storage/pref_keys.h"
 #include "liveops/rules/activity_helper.h"
 #include "story/rules/currency_manager.h"
+#include "story/rules/debts.h"
 #include "support/board_test.h"
 #include "wheel/rules/wheel_mission.h"
 #include "wheel/rules/wheel_user_info.h"
@@ -95,7 +96,7 @@ class KilledRewardTest : public BoardTest {
     Launch();
     Wait(1);
     EXPECT_EQ(Coins(), killedWith + reward);
-    EXPECT_EQ(CurrencyManager::OwedCount(), 0);
+    EXPECT_EQ(Debts::Total(), 0);
   }
 };
 

@@ -41,8 +41,12 @@ void TransFlowAdItem::SetContent(AdContent offer, std::function<void(std::string
   Find<Text>("Diamonds")->SetNumber(coinCount);
   SetActive(!mAdContent.isRewardClaimed);
   ShowRewardMode(mAdContent.isInstalledByTrf);
-  DownloadManager::DownloadFile(mAdContent.img, Guard([this](bool) { ShowCachedPicture(); }));
+  FetchPicture();
   TrfAdLog::LogTrfRwdAdShow(mAdContent);
+}
+
+void TransFlowAdItem::FetchPicture() {
+  DownloadManager::DownloadFile(mAdContent.img, Guard([this](bool) { ShowCachedPicture(); }));
 }
 
 void TransFlowAdItem::ShowRewardMode(bool isReward) {
@@ -57,9 +61,7 @@ void TransFlowAdItem::ShowCachedPicture() {
     Find<Image>("Picture")->SetPicture(std::move(picture));
     return;
   }
-  DownloadManager::SetAside(mAdContent.img);
-  if (!std::exchange(isPictureFetchedAgain, true))
-    DownloadManager::DownloadFile(mAdContent.img, Guard([this](bool) { ShowCachedPicture(); }));
+  if (secondFetch.OfDamaged(mAdContent.img)) FetchPicture();
 }
 
 void TransFlowAdItem::OnInstallEventReceived(const std::string& pkg) {

@@ -2,6 +2,7 @@
 
 #include "frame/prelude.h"
 #include "liveops/rules/ad_content.h"
+#include "liveops/rules/download_manager.h"
 
 namespace brisvane {
 
@@ -17,6 +18,7 @@ class TransFlowAdItem : public Component {
  private:
   void Created() override;
   void ShowRewardMode(bool isReward);
+  void FetchPicture();
   void ShowCachedPicture();
   void OnInstallClicked();
   void OnClaimClicked();
@@ -24,8 +26,7 @@ class TransFlowAdItem : public Component {
   AdContent mAdContent;
   std::function<void(std::string debt)> mRewardAction;
   bool isClaimed = false;
-  // A damaged picture is fetched once more, not over and over.
-  bool isPictureFetchedAgain = false;
+  SecondFetch secondFetch;
 };
 
 }  // namespace brisvane

@@ -27,7 +27,7 @@ constexpr float kBadgeDrop = 300;
 constexpr float kBadgeTime = 0.2f;
 constexpr float kLightScale = 3.5f;
 
-void RestoreMusic() { SoundHelper::CrossChangeBackgroundMusic("BGM_Game", 1, kMusicFade, kOldMusicFade); }
+void RestoreMusic() { SoundHelper::CrossToSceneMusic("BGM_Game"); }
 
 // Puts the node at that height, and gives its way back.
 Tween ComeFrom(Node& node, float y, float seconds) {

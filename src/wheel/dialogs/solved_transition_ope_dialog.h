@@ -8,10 +8,6 @@
 
 namespace brisvane::Wheel {
 
-// The change of music into a match and out of it.
-inline constexpr float kMusicFade = 0.8f;
-inline constexpr float kOldMusicFade = 1;
-
 struct SolvedTransitionOpeDialogContext : OpeDialogContext {
   bool IsWin = false;
   std::string Answer;

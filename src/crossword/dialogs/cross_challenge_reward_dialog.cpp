@@ -8,7 +8,7 @@
 #include "frame/time/time_util.h"
 #include "frame/widgets/streak_cards.h"
 #include "home/notices/add_diamonds_dialog.h"
-#include "story/rules/currency_manager.h"
+#include "story/rules/debts.h"
 
 namespace brisvane::CrossChallenge {
 namespace {
@@ -45,11 +45,9 @@ class CrossChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBaseOf<
     const int amount = std::exchange(willAddAmount, 0);
     if (amount == 0) return;
     // Owed in the save that counts the day, so that a kill keeps both or neither.
-    CurrencyManager::Owe(amount);
+    std::string debt = Debts::Owe("cross_streak", amount);
     CrossStreak::RecordClaim();
-    // The flight owes them again until they land; the plain credit saves the end of the debt.
-    CurrencyManager::TakeOwed(amount);
-    animated ? AddDiamondsDialog::AddDiamonds(amount) : CurrencyManager::AddDiamond(amount);
+    animated ? AddDiamondsDialog::Pay(std::move(debt)) : void(Debts::Pay(debt));
     CheckTime();
   }
 

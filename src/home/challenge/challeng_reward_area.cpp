@@ -1,10 +1,12 @@
 #include "frame/widgets/streak_cards.h"
-#include "home/challenge/owed_coins.h"
+#include "home/notices/held_reward.h"
 #include "home/rules/reward_data.h"
 
 namespace brisvane {
 namespace {
 
+// The streak's coins fly a moment after the strip shows.
+constexpr float kPayDelay = 0.5f;
 constexpr int kStreakRewards[RewardData::kStreakDays] = {60, 70, 80, 100, 140, 180, 300};
 
 // The seven-day strip. Showing it counts today towards the streak, and pays for that.
@@ -17,7 +19,10 @@ class ChallengRewardArea final : public Component {
     if (CountStreakCards(GetNode()) != RewardData::kStreakDays) return Log::Error("每日奖励按钮数不匹配");
     const int streak = rewardData.ReadData();
     ShowStreakCards(GetNode(), kStreakRewards, rewardData.progress);
-    if (streak) GetNode().Get<OwedCoins>()->Owe(kStreakRewards[streak - 1]);
+    if (!streak) return;
+    HeldReward& reward = *GetNode().Get<HeldReward>();
+    reward.Owe(kStreakRewards[streak - 1]);
+    reward.PayLater(kPayDelay);
   }
 
   RewardData rewardData;

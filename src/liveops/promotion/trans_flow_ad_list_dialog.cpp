@@ -25,9 +25,8 @@ void TransFlowAdListDialog::Initialize(const DialogContextRef& context) {
 Routine TransFlowAdListDialog::LoadList() {
   co_await NextFrame();
   for (const AdContent& offer : TransferFlowAdManager::GetTrfRewardedAdContent()) {
-    Instantiate<TransFlowAdItem>("Evt/TransFlowAdItem", Find("List/Content"))->SetContent(offer, [this] {
-      OnRewardClaimed();
-    });
+    Instantiate<TransFlowAdItem>("Evt/TransFlowAdItem", Find("List/Content"))
+        ->SetContent(offer, [this](std::string debt) { OnRewardClaimed(std::move(debt)); });
     ++unclaimedOffers;
   }
   Find("NoContent")->SetActive(unclaimedOffers == 0);
@@ -35,8 +34,8 @@ Routine TransFlowAdListDialog::LoadList() {
   Find("Loading")->SetActive(false);
 }
 
-void TransFlowAdListDialog::OnRewardClaimed() {
-  AddDiamondsDialog::AddDiamonds(TransFlowAdItem::coinCount);
+void TransFlowAdListDialog::OnRewardClaimed(std::string debt) {
+  AddDiamondsDialog::Pay(std::move(debt));
   Find("NoContent")->SetActive(--unclaimedOffers == 0);
 }
 

@@ -134,6 +134,18 @@ TEST_F(StackTest, AToastIsReusedUntilItStartsToClose) {
   EXPECT_EQ(Story(), "opened cleared third");
 }
 
+TEST_F(StackTest, AToastWithoutWordsShowsNothingAndIsOverAtOnce) {
+  for (const char* words : {"", "  "}) {
+    DialogManager::ShowToast(words, [] { Note("over"); });
+    EXPECT_EQ(Story(), "over");
+    EXPECT_FALSE(DialogManager::IsDialogShowing());
+  }
+  DialogManager::ShowToast("one");
+  Wait(1);
+  DialogManager::ShowToast("");
+  EXPECT_EQ(DialogManager::GetCurrentDialog()->Find<Text>("Message")->GetText(), "one");
+}
+
 TEST_F(StackTest, ASceneChangeClearsEverythingUnderItsCoverAndIgnoresOtherRequests) {
   GameHooks::Get().clearGuides = [] { Note("guides"); };
   GameHooks::Get().clearLiveOpsDialogs = [] { Note("liveops"); };

@@ -1,3 +1,7 @@
+#include <fmt/ranges.h>
+
+#include <set>
+
 #include "frame/scenes/scene_navigator.h"
 #include "frame/storage/pref_keys.h"
 #include "home/rules/reward_data.h"
@@ -200,6 +204,29 @@ TEST_F(PlayModesTest, TheCaptainSpeaksClearOfWhatTheChallengesTutorialShows) {
   HearTheCaptain();
 }
 
+TEST_F(PlayModesTest, EachModeIsPlayedInASettingOfItsOwn) {
+  // The board's own backdrop, seen or not: a tutorial may cover it.
+  const auto setting = [] {
+    return Stage::Root().Find<Image>("Board/Background/NormalBg")->GetPicture()->Name();
+  };
+  std::set<std::string> settings;
+  LaunchAtLevel(31);
+  EnterLevel();
+  WaitForBoard();
+  settings.insert(setting());
+  LaunchAtLevel(31);
+  EnterTheChallenge();
+  WaitForBoard();
+  settings.insert(setting());
+  LaunchAtLevel(31);
+  Choose("SideStoryButton");
+  WaitForScene("SideStory");
+  Wait(6);
+  WaitForBoard();
+  settings.insert(setting());
+  EXPECT_EQ(settings.size(), 3) << fmt::format("{}", fmt::join(settings, ", "));
+}
+
 TEST_F(PlayModesTest, TheSideStoryRunsFromItsFirstDramaToItsEnding) {
   LaunchAtLevel(31);
   Choose("SideStoryButton");
@@ -207,11 +234,16 @@ TEST_F(PlayModesTest, TheSideStoryRunsFromItsFirstDramaToItsEnding) {
   Back();
   Choose("SideStoryButton");
   WaitForScene("SideStory");
+  std::string partOne;
   for (int level = 1; level <= 6; ++level) {
     if (level == 1 || level == 4) Wait(6);
     EXPECT_EQ(GameData::SideStoryCurrentLevel, level);
     WaitForBoard();
-    if (level == 4) Shot("side_board");
+    if (level == 4) {
+      Shot("side_board");
+      EXPECT_NE(Sight().Find("Board/Background/NormalBg")->image, partOne) << "the office has a setting of its own";
+    }
+    if (level == 1) partOne = Sight().Find("Board/Background/NormalBg")->image;
     WinLevel();
     Wait(1.5);
     if (level % 3 == 0) Shot(fmt::format("side_drama_{}", level));

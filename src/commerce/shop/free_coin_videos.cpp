@@ -80,8 +80,8 @@ class ShopFreeCoinsDialog final : public DialogBaseOf<ShopFreeCoinsDialogContext
     Reg::EventDispatcher.AddEventListener(AppEventType::ShopCloseFreeCoinsLoaded, HANDLER(OnVideoLoaded));
     Reg::EventDispatcher.AddEventListener(AppEventType::ShopCloseFreeCoinsRewarded, HANDLER(OnVideoReward));
     Reg::EventDispatcher.AddEventListener(AppEventType::ShopCloseFreeCoinsClosed, HANDLER(OnVideoClose));
-    Find<Text>("Message")->SetText(fmt::format(
-        "Watch a quick video to receive \n <color=green_dark>{} FREE COINS!</color>", kRewardCoins));
+    Find<Text>("Message")->SetText(
+        fmt::format("Watch a quick video to receive \n <b>{} FREE COINS!</b>", kRewardCoins));
     FirebaseAnalyticsUtil::recordUserBehavior("shop_freecoins_show");
   }
 

@@ -233,8 +233,8 @@ TEST_F(TweenTest, ShakesAndPunchesStayInBoundsAndComeHome) {
 
 TEST_F(TweenTest, TypingKeepsTagsAndLettersWhole) {
   Text& label = node->Add<Text>();
-  TypeText(label, "é<color=red>AT</color>", 3).Play(owner);
-  for (const char* shown : {"é", "é<color=red>A", "é<color=red>AT</color>"}) {
+  TypeText(label, "é<b><color=red>AT</color></b>", 3).Play(owner);
+  for (const char* shown : {"é", "é<b><color=red>A", "é<b><color=red>AT</color></b>"}) {
     Wait(1);
     EXPECT_EQ(label.GetText(), shown);
   }

@@ -276,7 +276,8 @@ TEST_F(CrosswordTest, TheGateOpensAtLocalMidnight) {
   // The reward's panel holds the countdown between its last day and its buttons, and closes up without it.
   const auto band = [] {
     const float unitsPerPixel = Screen::CanvasSize().x / Screen::WindowSize().x;
-    return (Sight().Find("ContinueButton")->pixels.min.y - Sight().Find("Day7")->pixels.max.y) * unitsPerPixel;
+    return (Sight().Find("ContinueButton")->pixels.min.y - Sight().Find("Day7")->pixels.max.y) *
+           unitsPerPixel;
   };
   constexpr float kClosedUp = 60;
   const TimeZone zone(TimeZone::kCentralEurope);

@@ -42,7 +42,8 @@ TEST_F(NoticesLook, CoinsATipTheSpinnerAndAClue) {
 TEST_F(NoticesLook, TheWrongWordNoticeAndTheSpiderStandClearOfTheBoardAtEveryShape) {
   constexpr float kButtonGap = 30;
   const auto apart = [](const Rect& a, const Rect& b) {
-    return std::max(std::max(a.min.x - b.max.x, b.min.x - a.max.x), std::max(a.min.y - b.max.y, b.min.y - a.max.y));
+    return std::max(std::max(a.min.x - b.max.x, b.min.x - a.max.x),
+                    std::max(a.min.y - b.max.y, b.min.y - a.max.y));
   };
   LaunchAtLevel(12);
   EnterLevel();
@@ -58,9 +59,11 @@ TEST_F(NoticesLook, TheWrongWordNoticeAndTheSpiderStandClearOfTheBoardAtEverySha
       const Rect rect = Sight().Find(loose)->pixels;
       for (const SeenNode& seen : Sight().Nodes()) {
         const std::string path = seen.node->Path();
-        if (!path.starts_with("Synopsis/Board/Hud/") && !path.starts_with("Synopsis/Board/Content/")) continue;
+        if (!path.starts_with("Synopsis/Board/Hud/") && !path.starts_with("Synopsis/Board/Content/"))
+          continue;
         const float least = seen.tappable && seen.node->TakesTaps() ? kButtonGap * pixelsPerUnit : 0;
-        EXPECT_GE(apart(rect, seen.pixels), least) << loose << " and " << path << " at " << shape.x << "x" << shape.y;
+        EXPECT_GE(apart(rect, seen.pixels), least)
+            << loose << " and " << path << " at " << shape.x << "x" << shape.y;
       }
     }
   }

@@ -223,7 +223,8 @@ TEST_F(PlayModesTest, TheSideStoryRunsFromItsFirstDramaToItsEnding) {
     WaitForBoard();
     if (level == 4) {
       Shot("side_board");
-      EXPECT_NE(Sight().Find("Board/Background/NormalBg")->image, partOne) << "the office has a setting of its own";
+      EXPECT_NE(Sight().Find("Board/Background/NormalBg")->image, partOne)
+          << "the office has a setting of its own";
     }
     if (level == 1) partOne = Sight().Find("Board/Background/NormalBg")->image;
     WinLevel();

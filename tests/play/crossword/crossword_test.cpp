@@ -408,6 +408,19 @@ TEST_F(CrosswordTest, TheLevelReportsItsEntryHintsShuffleAndFinish) {
       2);
 }
 
+// A phone often sends a quick flick's last move and its lift in one frame.
+TEST_F(CrosswordTest, AFlickLiftedOnItsLastBoxKeepsThatLetter) {
+  EnterKnownLevel();
+  const std::vector<Vec2> cat = PlacesOf("CAT");
+  game->Press(cat[0]);
+  game->Move(cat[1]);
+  Input::Move(cat[2]);
+  Input::Release();
+  game->Frame();
+  Wait(1);
+  EXPECT_EQ(Shown(), "CAT..");
+}
+
 TEST_F(CrosswordTest, ALoneLetterShowsOnceAndNoWordIsTakenDuringADialogOrAShuffle) {
   EnterKnownLevel();
   const auto bubbleShowsFor = [&](std::string_view letter) {
@@ -480,6 +493,23 @@ TEST_F(CrosswordTest, TheHandRunsTwiceByDefaultAndGoesOnWhenAskedForTheSameWord)
   }
   EXPECT_EQ(runs, 2);
   EXPECT_FALSE(content->IsActive());
+}
+
+TEST_F(CrosswordTest, AHandShownAgainStartsOnTheTimerOfItsFormerShowing) {
+  EnterKnownLevel();
+  SwipeToFormAWordContext context;
+  context.word = "CAT";
+  context.loops = 0;
+  context.GetLetterBoxesWithWord = [](const std::string& word) {
+    return Wheel().GetLetterBoxesWithWord(word);
+  };
+  GuideController::Instance->Show(GuideType::SwipeToFormAWord, context);
+  Wait(0.5);
+  GuideController::Instance->Done(GuideType::SwipeToFormAWord);
+  Wait(0.1);
+  GuideController::Instance->Show(GuideType::SwipeToFormAWord, context);
+  Wait(0.4);
+  EXPECT_TRUE(Sees("Guides/Hand")) << "the first timer, at 0.75 s, started the hand";
 }
 
 }  // namespace

@@ -98,6 +98,11 @@ void WheelGameController::StartCountDown(int seconds) {
   countDown->StartCountDown(seconds, [this] { OnTimeOut(); });
 }
 
+void WheelGameController::ResumeCountDown() {
+  isSuspended = false;
+  countDown->ResumeCountDown(std::max(pauseTime, 1), [this] { OnTimeOut(); });
+}
+
 void WheelGameController::StopGameCountDown() {
   isSuspended = false;
   pauseTime = countDown->StopCountDown();

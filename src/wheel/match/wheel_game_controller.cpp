@@ -106,7 +106,11 @@ void WheelGameController::PlayIntro() {
       Sequence()
           .Append(ScaleTo(rewardRect, 1, kPrizeTime).With(AnimatorManager::Instance->wheelRewardCurve))
           .Join(FadeTo(rewardRect, 1, kPopTime))
-          .Call([this] { NextRound(false, true); });
+          .Call([this] {
+            NextRound(false, true);
+            StartCountDown(thinkTime);
+            countDown->GrowIn(kPopTime);
+          });
   for (const NodeRef& seat : {NodeRef(Player), NodeRef(AIList.front())}) {
     intro.Insert(kSeatsTime, ScaleTo(seat, 1, kPopTime).With(Ease::OutBack))
         .Insert(kSeatsTime, FadeTo(seat, 1, kPopTime));
@@ -117,7 +121,7 @@ void WheelGameController::PlayIntro() {
 void WheelGameController::Update() {
   SceneBaseController::Update();
   if (instance != this) return;
-  if (isSuspended && !DialogManager::IsDialogShowing()) StartCountDown(std::max(pauseTime, 1));
+  if (isSuspended && !DialogManager::IsDialogShowing()) ResumeCountDown();
   WatchNetwork();
 }
 

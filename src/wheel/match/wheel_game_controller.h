@@ -81,6 +81,7 @@ class WheelGameController final : public OpeIpadAdaptedControllerBaseOf<WheelGam
   void StartCountDown(int seconds);
   // Until the core dialogs have closed.
   void SuspendCountDown();
+  void ResumeCountDown();
   void OnTimeOut();
   void PassAfterTimeOut();
   void OnSpinClick() { StartGuess(0); }

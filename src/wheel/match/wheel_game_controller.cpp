@@ -108,7 +108,7 @@ void WheelGameController::PlayIntro() {
           .Join(FadeTo(rewardRect, 1, kPopTime))
           .Call([this] {
             NextRound(false, true);
-            StartCountDown(thinkTime);
+            StartThinkCountDown();
             countDown->GrowIn(kPopTime);
           });
   for (const NodeRef& seat : {NodeRef(Player), NodeRef(AIList.front())}) {
@@ -129,8 +129,8 @@ void WheelGameController::WatchNetwork() {
   timeNetwork += Clock::Delta();
   if (timeNetwork < kNetworkInterval) return;
   timeNetwork = 0;
-  if (hasShownNetworkError || EngineUtil::CheckNetwork()) return;
-  hasShownNetworkError = true;
+  if (hasNetwork || EngineUtil::CheckNetwork()) return;
+  hasNetwork = true;
   NetworkErrorOpeDialog::ShowDialog(true);
   Clock::SetTimeScale(0);
 }

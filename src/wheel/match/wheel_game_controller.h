@@ -49,6 +49,9 @@ class WheelGameController final : public OpeIpadAdaptedControllerBaseOf<WheelGam
   // Decides the match, which ends when the winner's last stars have landed.
   void Finish(PlayerController& winner, int stars, Vec2 starsFrom);
 
+  void StartThinkCountDown() { StartCountDown(thinkTime); }
+  void StartGuessCountDown() { StartCountDown(guessTime); }
+  void StartSolveCountDown() { StartCountDown(solveTime); }
   void StopGameCountDown();
   void ClosePlayPanels();
   void DisablePlayPanel();
@@ -114,7 +117,8 @@ class WheelGameController final : public OpeIpadAdaptedControllerBaseOf<WheelGam
   int pauseTime = 0;
   bool isSuspended = false;
   bool isTurnOpen = false;
-  bool hasShownNetworkError = false;
+  // The network-error dialog has been shown in this match.
+  bool hasNetwork = false;
   float timeNetwork = 0;
 };
 

@@ -84,6 +84,8 @@ TEST_F(WheelPlay, FromTheLevelsPopUpThroughAWonMatchToTheNext) {
       kEntryFee + WheelManager::Instance->GetVowelPrice('O') + WheelManager::Instance->HintPrice;
   EXPECT_EQ(Coins(), kPurse - spent);
   Tap("SpinButton");
+  Wait(0.5);
+  Shot("wheel_keyboard");
   Type(Hidden().substr(0, 1));
   WaitUntil([] { return Sees("RobotTurn/Card/Letter"); }, "the robot's letter");
   Wait(1);

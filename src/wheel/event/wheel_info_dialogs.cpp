@@ -41,11 +41,13 @@ void WheelLobbyDialog::SetContext(const OpeDialogContextRef& context) {
     Close();
   });
   OnClick("PlayButton", &WheelLobbyDialog::OnPlayClick);
-  OnClick("HelpButton", WheelHowToPlayOpeDialog::ShowDialog);
+  OnClick("HelpButton", &WheelLobbyDialog::OnHelpClick);
   ShowRemainTime();
   if (selfContext->IsGuide)
     FirebaseAnalyticsUtil::recordUserBehavior("wheel_auto_popup_show", selfContext->Page);
 }
+
+void WheelLobbyDialog::OnHelpClick() { WheelHowToPlayOpeDialog::ShowDialog(); }
 
 void WheelLobbyDialog::OnPlayClick() {
   SoundHelper::Button();
@@ -63,10 +65,14 @@ void WheelLobbyDialog::Enter() {
 }
 
 void WheelEventInfoOpeDialog::ShowEvent() {
-  if (!LoginHelper::IsLoggedIn()) AutoGuestLogin(nullptr, this).Login();
+  CheckLogin();
   if (selfContext->EventDetail) ShowLogo(*selfContext->EventDetail);
   if (IsDone()) ShowDone();
   if (selfContext->Mission) Find<WheelMissionProgress>("Mission")->Init(selfContext->Mission, false);
+}
+
+void WheelEventInfoOpeDialog::CheckLogin() {
+  if (!LoginHelper::IsLoggedIn()) AutoGuestLogin(nullptr, this).Login();
 }
 
 // The event's own picture, if it has one, takes the place of ours.

@@ -33,6 +33,7 @@ class WheelLobbyDialog : public SlotEventDialogOf<WheelEventInfoOpeDialogContext
 
  private:
   ActivityRef ShownEvent() const override { return selfContext ? selfContext->EventDetail : nullptr; }
+  void OnHelpClick();
   void OnPlayClick();
   void Enter();
 };
@@ -47,6 +48,8 @@ class WheelEventInfoOpeDialog final : public WheelLobbyDialog {
   void ShowEvent() override;
   bool EndsEvent() const override;
   bool IsDone() const override;
+  // Signs a guest up, silently, for the match that may follow.
+  void CheckLogin();
   void ShowLogo(const ActivityDetail& detail);
   void ShowDone();
 };

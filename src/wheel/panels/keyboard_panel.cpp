@@ -26,7 +26,7 @@ void KeyboardPanel::OnSolveClickEvent() {
 
 void KeyboardPanel::Show() {
   SetActive(true);
-  state = PanelState::Changing;
+  ChangeState(PanelState::Changing);
   keyBoard->Show(panelContext);
   SolveComplete(false);
   guessStarGroup->Find<Image>("Star")->SetColor(kWhite);
@@ -53,7 +53,7 @@ void KeyboardPanel::Disable() {
 }
 
 void KeyboardPanel::Gone() {
-  state = PanelState::Changing;
+  ChangeState(PanelState::Changing);
   slide.Kill();
   slide = Sequence()
               .Append(MoveYTo(this, -GetNode().Size().y, kSlideOut).With(Ease::InBack))

@@ -9,13 +9,14 @@ class PlayPanel : public Component {
  public:
   enum class PanelState { None, Enable, Changing, Disable };
 
+  void ChangeState(PanelState newState) { state = newState; }
   virtual void Show() {
     SetActive(true);
-    state = PanelState::Enable;
+    ChangeState(PanelState::Enable);
   }
   virtual void Disable() {
     SetActive(false);
-    state = PanelState::Disable;
+    ChangeState(PanelState::Disable);
   }
 
   PanelState state = PanelState::None;

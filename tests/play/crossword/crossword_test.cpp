@@ -51,6 +51,16 @@ class CrosswordTest : public PlayTest {
 
   static OperatingZone& Wheel() { return *Stage::Root().Find<OperatingZone>("Wheel"); }
 
+  // The hand that swipes CAT on the wheel.
+  static SwipeToFormAWordContext HandForCat() {
+    SwipeToFormAWordContext context;
+    context.word = "CAT";
+    context.GetLetterBoxesWithWord = [](const std::string& word) {
+      return Wheel().GetLetterBoxesWithWord(word);
+    };
+    return context;
+  }
+
   static std::vector<Vec2> PlacesOf(std::string_view word) {
     std::vector<Vec2> places;
     for (const auto& box : Wheel().GetLetterBoxesWithWord(word)) places.push_back(PixelOf(box));
@@ -474,12 +484,8 @@ TEST_F(CrosswordTest, ARestartInTheTutorialGoesOnWithoutItsMessageUntilAnAnswerI
 
 TEST_F(CrosswordTest, TheHandRunsTwiceByDefaultAndGoesOnWhenAskedForTheSameWord) {
   EnterKnownLevel();
-  SwipeToFormAWordContext context;
-  context.word = "CAT";
+  SwipeToFormAWordContext context = HandForCat();
   context.delay = 0;
-  context.GetLetterBoxesWithWord = [](const std::string& word) {
-    return Wheel().GetLetterBoxesWithWord(word);
-  };
   GuideController::Instance->Show(GuideType::SwipeToFormAWord, context);
   const Handle<Node> content = Stage::Root().Find("Guides/Content");
   int runs = 0;
@@ -497,12 +503,8 @@ TEST_F(CrosswordTest, TheHandRunsTwiceByDefaultAndGoesOnWhenAskedForTheSameWord)
 
 TEST_F(CrosswordTest, AHandShownAgainStartsOnTheTimerOfItsFormerShowing) {
   EnterKnownLevel();
-  SwipeToFormAWordContext context;
-  context.word = "CAT";
+  SwipeToFormAWordContext context = HandForCat();
   context.loops = 0;
-  context.GetLetterBoxesWithWord = [](const std::string& word) {
-    return Wheel().GetLetterBoxesWithWord(word);
-  };
   GuideController::Instance->Show(GuideType::SwipeToFormAWord, context);
   Wait(0.5);
   GuideController::Instance->Done(GuideType::SwipeToFormAWord);

@@ -169,8 +169,7 @@ void WheelGameController::ChangePanel(PlayPanel& panel) {
 }
 
 void WheelGameController::ClosePlayPanels() {
-  vowelPanel->Disable();
-  keyboardPanel->Disable();
+  for (const auto& panel : playPanels) panel->Disable();
 }
 
 void WheelGameController::DisablePlayPanel() {

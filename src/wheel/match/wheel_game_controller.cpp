@@ -32,6 +32,7 @@ void WheelGameController::Created() {
   gamePanel = Find<GamePanel>("Board");
   keyboardPanel = Find<KeyboardPanel>("Keyboard");
   vowelPanel = Find<VowelPanel>("Vowels");
+  playPanels = {vowelPanel, keyboardPanel};
   hintPanel = Find<HintPanel>("HintCover");
   robotPanel = Find<RobotPanel>("RobotTurn");
   countDown = Find<GameCountDownController>("CountDown");

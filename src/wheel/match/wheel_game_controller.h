@@ -107,6 +107,8 @@ class WheelGameController final : public OpeIpadAdaptedControllerBaseOf<WheelGam
   Handle<HintPanel> hintPanel;
   Handle<RobotPanel> robotPanel;
   Handle<PlayPanel> displayPanel;
+  // Closed together whenever the turn changes.
+  std::vector<Handle<PlayPanel>> playPanels;
   Handle<GameCountDownController> countDown;
   Handle<Button> spinBtn;
   Handle<Node> hintBtn;

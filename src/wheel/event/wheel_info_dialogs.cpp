@@ -78,8 +78,12 @@ void WheelEventInfoOpeDialog::CheckLogin() {
 // The event's own picture, if it has one, takes the place of ours.
 void WheelEventInfoOpeDialog::ShowLogo(const ActivityDetail& detail) {
   Find<Text>("Topic")->SetText(StringUtil::ToUpper(detail.topic));
-  Find<WebRawImage>("WebLogo")->SetWebSprite(
-      detail.picture, Guard([this](bool loaded) { Find("Logo")->SetActive(!loaded); }));
+  Find<WheelEventTitleStyle>("WebLogo")->Setup(
+      detail, Guard([this](bool loaded) { Find("Logo")->SetActive(!loaded); }));
+}
+
+void WheelEventTitleStyle::Setup(const ActivityDetail& detail, std::function<void(bool)> onLoaded) {
+  Find<WebRawImage>("")->SetWebSprite(detail.picture, std::move(onLoaded));
 }
 
 bool WheelEventInfoOpeDialog::IsDone() const {
@@ -114,6 +118,7 @@ void WheelHowToPlayOpeDialog::SetContext(const OpeDialogContextRef& /*context*/)
   }
 }
 
+REGISTER_COMPONENT(WheelEventTitleStyle);
 REGISTER_COMPONENT(WheelEventInfoOpeDialog);
 REGISTER_COMPONENT(WheelGuideOpeDialog);
 REGISTER_COMPONENT(WheelHowToPlayOpeDialog);

@@ -38,6 +38,13 @@ class WheelLobbyDialog : public SlotEventDialogOf<WheelEventInfoOpeDialogContext
   void Enter();
 };
 
+// The event's own logo, fetched from its picture address.
+class WheelEventTitleStyle final : public Component {
+ public:
+  // `onLoaded` hears whether the picture came.
+  void Setup(const ActivityDetail& detail, std::function<void(bool)> onLoaded);
+};
+
 class WheelEventInfoOpeDialog final : public WheelLobbyDialog {
  public:
   static void ShowDialog(ActivityRef eventDetail, WheelMissionRef mission, bool isGuide, std::string page) {

@@ -84,6 +84,8 @@ TEST_F(WheelPlay, FromTheLevelsPopUpThroughAWonMatchToTheNext) {
       kEntryFee + WheelManager::Instance->GetVowelPrice('O') + WheelManager::Instance->HintPrice;
   EXPECT_EQ(Coins(), kPurse - spent);
   Tap("SpinButton");
+  Wait(0.5);
+  Shot("wheel_keyboard");
   Type(Hidden().substr(0, 1));
   WaitUntil([] { return Sees("RobotTurn/Card/Letter"); }, "the robot's letter");
   Wait(1);
@@ -282,6 +284,16 @@ TEST_F(WheelPlay, AGivenUpSolutionPaysNoStarsToALaterWin) {
   EXPECT_EQ(Match().Player->StarCount(), 0) << "a bought vowel pays no stars, nor does the typing given up";
 }
 
+TEST_F(WheelPlay, TheCountDownGrowsInWithTheFirstTurn) {
+  StartMatch();
+  const Handle<Node> dial = Stage::Root().Find("CountDown");
+  Wait(0.15);
+  EXPECT_GT(dial->Scale().x, 0.2f);
+  EXPECT_LT(dial->Scale().x, 0.95f);
+  Wait(0.17);
+  EXPECT_EQ(dial->Scale().x, 1);
+}
+
 TEST_F(WheelPlay, ARobotWhoseLetterCompletesThePhraseWins) {
   Content::Override("wheel_levels_first", R"({"levels": [{"id": 1, "text": "aaaaa", "guide": "A sigh"}]})");
   Content::Override("wheel_config",
@@ -335,6 +347,8 @@ TEST_F(WheelPlay, TheShopAndARefusedHintHoldTheClockAndALostNetworkEndsTheMatch)
     EXPECT_FALSE(IsOpen(dialog));
     EXPECT_FALSE(IsOpen("WheelPauseDialog")) << "the back key closes the core dialog first";
     EXPECT_NEAR(secondsLeft(), before - 3, 1);
+    EXPECT_NEAR(Stage::Root().Find<Image>("CountDown/Fill")->FillAmount(),
+                secondsLeft() / static_cast<float>(WheelGameController::thinkTime), 0.05f);
   }
 
   Network::SetReachable(false);

@@ -55,8 +55,8 @@ constexpr const char* kRateKey = "ask_to_rate";
 constexpr double kNoticeSettle = 0.6;
 // Until its buttons have come in.
 constexpr double kPageSettle = 4;
-// Until its messages have been read and its button has come in.
-constexpr double kReadSettle = 5;
+// Behind its cover, then its words, and then its button.
+constexpr double kEscapeSettle = 6.5;
 
 void Show(DialogType type, const auto& context) { DialogManager::ShowDialog(type, context); }
 
@@ -145,7 +145,7 @@ const DialogOpening kOpenings[] = {
     {"OutDoorAnimDialog", "Synopsis", [] { ShowCutScene("outdoor"); }},
     {"OpenDoorAnimDialog", "Synopsis", [] { ShowCutScene("opendoor"); }},
     {"BurrowAnimDialog", "Synopsis", [] { ShowCutScene("burrow"); }},
-    {"EscapeSuccessDialog", "Synopsis", [] { ShowCutScene("escape"); }, kReadSettle},
+    {"EscapeSuccessDialog", "Synopsis", [] { ShowCutScene("escape"); }, kEscapeSettle},
     {"ChallengeWinDialog", "DailyChallenge",
      [] { Show(DialogType::ChallengeWinDialog, ChallengeWinDialogContext(1)); }},
     {"CrossChallengeRewardDialog", "CrossChallenge",

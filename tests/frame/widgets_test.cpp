@@ -10,6 +10,7 @@
 #include "frame/widgets/m_button.h"
 #include "frame/widgets/screen_adjusters.h"
 #include "support/frame_test.h"
+#include "support/sound_recorder.h"
 
 namespace brisvane {
 namespace {
@@ -90,6 +91,27 @@ TEST_F(WidgetTest, TheDropDownMenuFlipsTheMusicOption) {
   menu->Dispose();
   Tap(menu->Find("MusicButton"));
   EXPECT_FALSE(musicOn);
+}
+
+TEST_F(WidgetTest, TheDropDownMenusSwitchesClickOnceAndTheSoundSwitchOnlyWhenItTurnsSoundsOn) {
+  bool soundOn = true, musicOn = true;
+  GameHooks::Get().isSoundOn = [&] { return soundOn; };
+  GameHooks::Get().setSoundOn = [&](bool on) { soundOn = on; };
+  GameHooks::Get().isMusicOn = [&] { return musicOn; };
+  GameHooks::Get().setMusicOn = [&](bool on) { musicOn = on; };
+  const auto menu = Instantiate<DropDownMenu>("Pieces/DropDownMenu");
+  menu->Initialize();
+  menu->Appear(true);
+  Wait(0.3);
+  engine::SoundRecorder sounds;
+  const auto clicksOf = [&](const char* button) {
+    Tap(menu->Find(button));
+    Wait(0.1);
+    return std::ranges::count(sounds.Take(), "Sound/Button");
+  };
+  EXPECT_EQ(clicksOf("MusicButton"), 1);
+  EXPECT_EQ(clicksOf("SoundButton"), 0) << "turned the sounds off";
+  EXPECT_EQ(clicksOf("SoundButton"), 1) << "turned them on";
 }
 
 TEST_F(WidgetTest, AdjustersScaleOnlyInTheirOwnDirection) {

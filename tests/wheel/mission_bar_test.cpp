@@ -71,5 +71,24 @@ TEST_F(WheelMissionBar, TicksMarkEveryCountFromOneToOneShortOfTheTarget) {
             kTarget - 1);
 }
 
+TEST_F(WheelMissionBar, RefreshProgressFillsAtOnceWhenForcedAndElseGrowsThenCallsBack) {
+  const Handle<WheelMissionProgress> bar = Instantiate<WheelMissionProgress>("Wheel/Mission");
+  bar->Init(MissionAtItsFirstStage(), false);
+  const Handle<Image> fill = bar->Find<Image>("Fill");
+  int filled = 0;
+  bar->RefreshProgress(kTarget / 2, true, [&] { ++filled; });
+  EXPECT_FLOAT_EQ(fill->FillAmount(), 0.5f);
+  EXPECT_EQ(filled, 1);
+
+  bar->RefreshProgress(kTarget, false, [&] { ++filled; });
+  Wait(0.4);
+  EXPECT_GT(fill->FillAmount(), 0.5f);
+  EXPECT_LT(fill->FillAmount(), 1);
+  EXPECT_EQ(filled, 1) << "not before the bar has grown";
+  Wait(0.5);
+  EXPECT_FLOAT_EQ(fill->FillAmount(), 1);
+  EXPECT_EQ(filled, 2);
+}
+
 }  // namespace
 }  // namespace brisvane::Wheel

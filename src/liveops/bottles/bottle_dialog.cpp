@@ -1,8 +1,6 @@
 #include "liveops/bottles/bottle_dialog.h"
 
 #include "commerce/rules/analytics.h"
-#include "frame/audio/button_sounds.h"
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "liveops/rules/drift_bottle_manager.h"
 #include "liveops/rules/ope_reg.h"
@@ -10,10 +8,7 @@
 namespace brisvane {
 
 void BottleDialog::SetContext(const OpeDialogContextRef&) {
-  Quiet(OnClick("CloseButton", [this] {
-    SoundHelper::Close();
-    Close();
-  }));
+  OnClick("CloseButton", [this] { Close(); });
 }
 
 bool BottleDialog::HasFreePick() {

@@ -2,7 +2,6 @@
 
 #include "frame/audio/sound_helper.h"
 #include "liveops/toolkit/ope_dialog_controller.h"
-#include "wheel/dialogs/close_sound.h"
 
 namespace brisvane::Wheel {
 
@@ -85,7 +84,8 @@ void WheelPauseOpeDialog::ShowDialog(Action onExitAction) {
 void WheelPauseOpeDialog::SetContext(const OpeDialogContextRef& context) {
   OpeDialogBaseOf::SetContext(context);
   if (selfContext->onExitAction) OnClick("LeaveButton", &WheelPauseOpeDialog::OnLeaveClickEvent);
-  for (const char* button : {"CloseButton", "StayButton"}) OnClick(button, [this] { CloseWithSound(*this); });
+  for (const char* button : {"CloseButton", "StayButton"})
+    OnClick(button, &WheelPauseOpeDialog::OnCloseClickEvent);
 }
 
 void MessageOpeDialog::ShowDialog(std::string message) {
@@ -97,7 +97,7 @@ void MessageOpeDialog::ShowDialog(std::string message) {
 void MessageOpeDialog::SetContext(const OpeDialogContextRef& context) {
   OpeDialogBaseOf::SetContext(context);
   Find<Text>("Message")->SetText(selfContext->message);
-  OnClick("OkButton", [this] { CloseWithSound(*this); });
+  OnClick("OkButton", &MessageOpeDialog::OnCloseClick);
 }
 
 REGISTER_COMPONENT(CheckLetterOpeDialog);

@@ -2,6 +2,7 @@
 
 #include "frame/prelude.h"
 #include "liveops/toolkit/ope_dialog_base.h"
+#include "wheel/dialogs/close_sound.h"
 
 namespace brisvane::Wheel {
 
@@ -42,6 +43,7 @@ class WheelPauseOpeDialog final : public OpeDialogBaseOf<WheelPauseOpeDialogCont
  private:
   // The scene change that follows takes the dialog away.
   void OnLeaveClickEvent() { selfContext->onExitAction(); }
+  void OnCloseClickEvent() { CloseWithSound(*this); }
 };
 
 struct MessageOpeDialogContext : OpeDialogContext {
@@ -52,6 +54,9 @@ class MessageOpeDialog final : public IpadAdaptedOpeDialogBaseOf<MessageOpeDialo
  public:
   static void ShowDialog(std::string message);
   void SetContext(const OpeDialogContextRef& context) override;
+
+ private:
+  void OnCloseClick() { CloseWithSound(*this); }
 };
 
 }  // namespace brisvane::Wheel

@@ -47,7 +47,7 @@ void WheelMissionProgress::Init(WheelMissionRef shown, bool isFake) {
   if (!mission->HasStages()) return;
   const int count = mission->progress - (isFake ? mission->lastAppend : 0);
   ShowCount(count);
-  Find<Image>("Fill")->SetFillAmount(ShareOf(count));
+  RefreshProgress(count, true, nullptr);
 
   // Only the end of the match that reached a stage holds its reward.
   dueStage =
@@ -74,16 +74,24 @@ void WheelMissionProgress::ShowCount(int count) {
 void WheelMissionProgress::Refresh(std::function<void(bool)> onComplete,
                                    std::function<void(std::string)> onClaimCallback) {
   if (!mission->HasStages()) return onComplete(false);
-  FillTo(Find<Image>("Fill"), ShareOf(mission->progress), kGrowTime)
-      .OnComplete([this, onComplete, onClaimCallback] {
-        ShowCount(mission->progress);
-        const int stage = mission->StageAtProgress();
-        onComplete(stage > 0);
-        if (stage == 0 || stage != dueStage) return;
-        collectNodes[stage - 1]->ShowRewardAnim(
-            Guard([this, stage, onClaimCallback] { ClaimReward(stage, onClaimCallback); }));
-      })
-      .Play(this);
+  RefreshProgress(mission->progress, false, [this, onComplete, onClaimCallback] {
+    ShowCount(mission->progress);
+    const int stage = mission->StageAtProgress();
+    onComplete(stage > 0);
+    if (stage == 0 || stage != dueStage) return;
+    collectNodes[stage - 1]->ShowRewardAnim(
+        Guard([this, stage, onClaimCallback] { ClaimReward(stage, onClaimCallback); }));
+  });
+}
+
+Tween WheelMissionProgress::RefreshProgress(int currentCount, bool isForce, Action onComplete) {
+  const Handle<Image> fill = Find<Image>("Fill");
+  if (!isForce)
+    return FillTo(fill, ShareOf(currentCount), kGrowTime).OnComplete(std::move(onComplete)).Play(this);
+  // A tween would first show one frame of the old width.
+  fill->SetFillAmount(ShareOf(currentCount));
+  if (onComplete) onComplete();
+  return {};
 }
 
 void WheelMissionProgress::LetGoOfStage() {

@@ -30,6 +30,8 @@ class WheelMissionProgress final : public Component {
   // stage's debt (see Debts) to pay.
   void Refresh(std::function<void(bool isReward)> onComplete,
                std::function<void(std::string debt)> onClaimCallback);
+  // Fills the bar to `currentCount`, at once with `isForce`; `onComplete` runs once it is filled.
+  Tween RefreshProgress(int currentCount, bool isForce, Action onComplete);
   // For a screen that goes early: pays at once what the player has reached and not yet had.
   void Settle();
 

@@ -15,7 +15,7 @@
 #include "liveops/toolkit/ope_dialog_controller.h"
 #include "play/sweep/dialog_openings.h"
 #include "story/rules/game_data.h"
-#include "support/play_test.h"
+#include "support/board_test.h"
 #include "support/sound_recorder.h"
 
 namespace brisvane {
@@ -81,12 +81,6 @@ constexpr OwnSound kOwnSounds[] = {
     {"PreferDialog", "DislikeButton", ""},
     {"ChapterTalkDialog", "NextButton", "Sound/ButtonTalk"},
     {"NetworkErrorDialog", "OkButton", "Sound/DialogHide"},
-    {"DriftBottleInfoDialog", "CloseButton", "Sound/DialogHide"},
-    {"MyBottleDialog", "CloseButton", "Sound/DialogHide"},
-    {"PickBottleDialog", "CloseButton", "Sound/DialogHide"},
-    {"SendDriftBottleDialog", "CloseButton", "Sound/DialogHide"},
-    {"ReceiveDriftBottleDialog", "CloseButton", "Sound/DialogHide"},
-    {"OpenDriftBottleDialog", "CloseButton", "Sound/DialogHide"},
     {"", "HowToPlayButton", "Sound/DialogAppear"},
     {"", "ShuffleButton", "Sound/Shuffle"},
     {"", "HintButton", "Sound/Hint"},
@@ -107,19 +101,6 @@ void ShowChapterTalkOfTheLastChapter() {
 
 const DialogOpening kLaterSteps[] = {
     {"ChapterTalkDialog", "Synopsis", ShowChapterTalkOfTheLastChapter},
-};
-
-struct Scene {
-  std::string_view name;
-  void (*go)();
-};
-
-const Scene kScenes[] = {
-    {"Home", nullptr},
-    {"Synopsis", [] { SceneNavigator::GoGame(TransitionType::Blind); }},
-    {"SideStory", [] { SceneNavigator::GoSideStory(TransitionType::Blind); }},
-    {"DailyChallenge", [] { SceneNavigator::GoChallenge(TransitionType::Blind); }},
-    {"StoryBg", [] { SceneNavigator::GoStoryBg(TransitionType::Blind); }},
 };
 
 int Count(const std::vector<std::string>& heard, std::string_view sound) {
@@ -162,8 +143,37 @@ std::string InCopy(const std::function<std::string()>& run) {
 
 // Presses every button that a player can reach on each screen of the story, home, shop and live
 // events, each in a copy of the game, and listens.
-class ButtonSoundsTest : public PlayTest {
+class ButtonSoundsTest : public BoardTest {
  protected:
+  struct Scene {
+    std::string_view name;
+    void (*go)();
+    // What a player does first to bring more buttons, such as typing enough letters to submit.
+    void (ButtonSoundsTest::*ready)();
+  };
+
+  static constexpr int kShortestSubmit = 3;
+  // Enough misses in a row for the board to offer its wheel.
+  static constexpr int kMostMisses = 8;
+
+  void TypeEnoughToSubmit() { Spell(Tiles().substr(0, kShortestSubmit)); }
+
+  void MissUntilTheWheelIsOffered() {
+    std::string miss = Tiles().substr(0, AnswerOnScreen().size());
+    while (GameData::ContainsWord(miss)) std::ranges::next_permutation(miss);
+    for (int tries = 0; tries < kMostMisses && !Sees("LuckySpinButton"); ++tries) Guess(miss);
+  }
+
+  static inline const Scene kScenes[] = {
+      {"Home", nullptr},
+      {"Synopsis", [] { SceneNavigator::GoGame(TransitionType::Blind); },
+       &ButtonSoundsTest::MissUntilTheWheelIsOffered},
+      {"SideStory", [] { SceneNavigator::GoSideStory(TransitionType::Blind); }},
+      {"DailyChallenge", [] { SceneNavigator::GoChallenge(TransitionType::Blind); },
+       &ButtonSoundsTest::TypeEnoughToSubmit},
+      {"StoryBg", [] { SceneNavigator::GoStoryBg(TransitionType::Blind); }},
+  };
+
   struct Target {
     std::string path;
     std::string name;
@@ -241,6 +251,20 @@ class ButtonSoundsTest : public PlayTest {
     return report;
   }
 
+  // Only the buttons that were not there before.
+  std::string PressWhatReadyBrings(const Screen& screen, void (ButtonSoundsTest::*ready)()) {
+    std::vector<std::string> before;
+    for (const Target& target : Buttons(screen)) before.push_back(target.path);
+    return InCopy([&] {
+      (this->*ready)();
+      Wait(kSettle);
+      const std::vector<Target> now = Buttons(screen);
+      const auto isNew = [&](const Target& target) { return std::ranges::count(before, target.path) == 0; };
+      if (std::ranges::none_of(now, isNew)) return fmt::format("fault {}: brought no button\n", screen.name);
+      return PressEach(screen, kDepth, before);
+    });
+  }
+
   std::string PressInDialog(const std::string& name, const std::function<void()>& open, double settle) {
     return InCopy([&]() -> std::string {
       open();
@@ -263,7 +287,9 @@ class ButtonSoundsTest : public PlayTest {
     if (scene.go) scene.go();
     WaitForScene(scene.name);
     CloseWhatPopsUp();
-    std::string report = PressEach(ScreenNow(std::string(scene.name), true), kDepth);
+    const Screen screen = ScreenNow(std::string(scene.name), true);
+    std::string report = PressEach(screen, kDepth);
+    if (scene.ready) report += PressWhatReadyBrings(screen, scene.ready);
     if (!withDialogs) return report;
     for (const auto& openings : {DialogOpenings(), std::span<const DialogOpening>(kLaterSteps)}) {
       for (const DialogOpening& opening : openings) {

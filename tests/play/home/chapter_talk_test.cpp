@@ -68,5 +68,11 @@ TEST_F(ChapterTalkTest, WithoutRepliesTheButtonIsBlankAndLeadsToTheTaskIfThereIs
   }
 }
 
+TEST_F(ChapterTalkTest, AShortReplyIsPaddedByItsLettersNotItsBytes) {
+  Open({"Well?"}, {"Ça va!"}, "Dig deep.");
+  EXPECT_EQ(Reply(), "Ça va!");
+  EXPECT_EQ(SizingCopy(), "Ça va!AAAAA");
+}
+
 }  // namespace
 }  // namespace brisvane

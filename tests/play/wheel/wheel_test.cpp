@@ -360,6 +360,18 @@ TEST_F(WheelPlay, AFailedSearchCostsNothingAndAPoorPlayerPaysWhatTheyHave) {
   EXPECT_EQ(Coins(), 0);
 }
 
+TEST_F(WheelPlay, APurseOfOneCoinShowsNoneFromTheFirstStepOfTheFee) {
+  LaunchAtLevel(kFirstLevel);
+  SetCoins(1);
+  Tap("WheelEventEntry");
+  Tap("WheelInfoDialog/PlayButton");
+  const auto robot = [] { return TextOf("WheelMatchDialog/Right/Purse/Label"); };
+  WaitUntil([&] { return !robot().empty(); }, "the opponent's purse", kLongTurn);
+  const std::string full = robot();
+  WaitUntil([&] { return robot() != full; }, "the fee");
+  EXPECT_EQ(TextOf("WheelMatchDialog/Left/Purse/Label"), "0") << "whole coins, rounded down";
+}
+
 // BRISVANE_WHEEL_MATCHES asks for a longer run.
 TEST_F(WheelPlay, MatchesOfRandomTapsEndWithOneResultAndTheRightBalance) {
   constexpr int kRich = 100000;

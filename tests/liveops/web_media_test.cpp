@@ -90,6 +90,16 @@ TEST_F(WebMediaTest, AWidgetThatAsksAgainAsItHearsOfAFailureStartsAFreshDownload
   EXPECT_EQ(server.TakeRequests().size(), 2u);
 }
 
+TEST_F(WebMediaTest, ADownloadThatStallsFailsAtItsTimeLimit) {
+  server.Stall();
+  Http::SetPatience(0);
+  Ask(url);
+  Wait(9.9);
+  EXPECT_THAT(reports, testing::IsEmpty());
+  Wait(0.2);
+  EXPECT_THAT(reports, ElementsAre(false));
+}
+
 TEST_F(WebMediaTest, NoFileButACachedOneIsReadAndADamagedOneIsFetchedAgain) {
   Ask("file:///" + Content::FilePath("Art/icons/coin.png"));
   const std::string file = WebImageCacheManager::GetCachePath(url);

@@ -16,7 +16,7 @@ void SetLiveOpsHooks() {
   };
   hooks.clearLiveOpsDialogs = OpeDialogController::Clear;
   hooks.escapeLiveOpsDialog = OpeDialogController::ProcessEscapeRequest;
-  BrisvaneApi::creditWithAnimation = [](int count) { AddDiamondsDialog::AddDiamonds(count); };
+  BrisvaneApi::creditWithAnimation = [](std::string debt) { AddDiamondsDialog::Pay(std::move(debt)); };
 }
 
 }  // namespace brisvane

@@ -69,7 +69,7 @@ TEST_F(OpeCoinsTest, CoinsLandATenthOfASecondApartOnceTheyHaveScattered) {
 
 TEST_F(OpeCoinsTest, TheCounterCountsUpToARewardThatArrivesLater) {
   const Handle<Text> count = Instantiate("Pieces/CreditCanvas")->Find<Text>("Count");
-  BrisvaneApi::creditWithAnimation = [](int) {};
+  BrisvaneApi::creditWithAnimation = [](std::string) {};
   OpeReg::GameApi->AddCoinsWithAnim(200);
   CurrencyManager::AddDiamond(200);
   Wait(0.7);

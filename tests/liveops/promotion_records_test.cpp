@@ -69,7 +69,7 @@ TEST_F(PromotionRecordsTest, AnAppListedTwicePaysOnce) {
   int payments = 0;
   for (int row = 0; row < 2; ++row) {
     const auto item = Instantiate<TransFlowAdItem>("Evt/TransFlowAdItem");
-    item->SetContent(offer, [&] { ++payments; });
+    item->SetContent(offer, [&](const std::string&) { ++payments; });
     for (int tap = 0; tap < 2; ++tap) item->Find<Button>("RewardButton")->clicked.Emit();
     EXPECT_FALSE(item->IsActive());
   }

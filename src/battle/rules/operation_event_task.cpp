@@ -4,6 +4,7 @@
 #include "liveops/rules/activity_helper.h"
 #include "liveops/rules/ope_cplayer_prefs.h"
 #include "liveops/rules/ope_reg.h"
+#include "story/rules/debts.h"
 
 namespace brisvane {
 
@@ -65,7 +66,10 @@ void OperationEventTask::OweChestReached() {
   const auto reached = std::ranges::find(steps, currentProgress, &TargetInfo::target);
   if (reached == steps.end() || IsClaimed(reached->target)) return;
   SetClaimed(reached->target);
-  OpeReg::GameApi->OweCoins(reached->coin);
+  Debts::OweAs(ChestDebt(reached->target), reached->coin);
+  OpeCPlayerPrefs::Save();
 }
+
+std::string OperationEventTask::ChestDebt(int key) { return fmt::format("battle_chest_{}", key); }
 
 }  // namespace brisvane

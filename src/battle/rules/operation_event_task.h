@@ -18,6 +18,9 @@ class OperationEventTask {
   static OperationEventTask& Instance();
 
   bool IsClaimed(int key) const { return std::ranges::count(claimedReward, key) > 0; }
+  // The debt (see Debts) that a chest's coins are owed under, from the match that reaches it until
+  // its dialog pays.
+  static std::string ChestDebt(int key);
   void SetClaimed(int key);
   bool IsComplete() const;
   void AddTaskProgress();

@@ -3,6 +3,7 @@
 #include "battle/rules/operation_event_task.h"
 #include "battle/task/constellation_reward_ope_dialog.h"
 #include "commerce/rules/analytics.h"
+#include "home/notices/held_reward.h"
 #include "liveops/rules/ope_reg.h"
 
 namespace brisvane {
@@ -35,10 +36,14 @@ void TaskRewardItem::SetInfo(const TargetInfo& info) {
 
 void TaskRewardItem::ShowCanClaimed() {
   // The match that reached the chest owes its coins; a dialog that is cleared away pays them too.
-  const auto owed = std::make_shared<int>(_taskInfo.coin);
-  const auto claim = [owed] { OpeReg::GameApi->PayOwedCoins(std::exchange(*owed, 0), true); };
-  const auto close = [owed] {
-    if (*owed > 0) OpeReg::GameApi->PayOwedCoins(std::exchange(*owed, 0), false);
+  HeldReward& reward = HeldReward::Of(*this);
+  reward.Hold(OperationEventTask::ChestDebt(_taskInfo.target));
+  const auto claim = [held = Handle<HeldReward>(reward)] {
+    if (std::string debt = held ? held->Take() : ""; !debt.empty())
+      OpeReg::GameApi->PayDebt(std::move(debt), true);
+  };
+  const auto close = [held = Handle<HeldReward>(reward)] {
+    if (held) held->Settle();
   };
   ConstellationRewardOpeDialog::ShowDialog(_taskInfo.coin, _taskInfo.star, claim, close);
   OperationEventTask::Instance().SetClaimed(_taskInfo.target);

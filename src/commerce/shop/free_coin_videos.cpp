@@ -9,12 +9,15 @@
 #include "frame/storage/cplayer_prefs.h"
 #include "home/notices/add_diamonds_dialog.h"
 #include "home/notices/tip_controller.h"
+#include "home/notices/video_button.h"
 
 namespace brisvane {
 namespace {
 
 constexpr int kRewardCoins = 25;
 constexpr float kWaitBeforeVideo = 1;
+
+void PayReward() { AddDiamondsDialog::AddDiamonds(kRewardCoins); }
 
 // The first helping is a gift; each further one takes a video.
 class ShopWatchAd final : public Component {
@@ -24,8 +27,8 @@ class ShopWatchAd final : public Component {
     Find<Text>("Credits")->SetNumber(kRewardCoins);
     ShowTerms();
     Reg::EventDispatcher.AddEventListener(AppEventType::ShopAdLoaded, HANDLER(ShowButton));
-    Reg::EventDispatcher.AddEventListener(AppEventType::ShopAdRewarded, HANDLER(OnVideoReward));
-    Reg::EventDispatcher.AddEventListener(AppEventType::ShopAdClosed, HANDLER(OnVideoClose));
+    VideoReward::Listen(*this, AppEventType::ShopAdRewarded, AppEventType::ShopAdClosed, PayReward,
+                        Guard([this] { ShowButton(); }));
   }
 
   static bool IsGiftTaken() { return CPlayerPrefs::GetBool(PrefKeys::SHOP_FREE_COIN); }
@@ -59,15 +62,8 @@ class ShopWatchAd final : public Component {
 
   void ShowButton() { watchButton->SetInteractable(true); }
   void HideButton() { watchButton->SetInteractable(false); }
-  void OnVideoReward() { rewarded = true; }
-
-  void OnVideoClose() {
-    if (std::exchange(rewarded, false)) AddDiamondsDialog::AddDiamonds(kRewardCoins);
-    ShowButton();
-  }
 
   Handle<Button> watchButton;
-  bool rewarded = false;
 };
 
 class ShopFreeCoinsDialog final : public DialogBaseOf<ShopFreeCoinsDialogContext> {
@@ -78,8 +74,8 @@ class ShopFreeCoinsDialog final : public DialogBaseOf<ShopFreeCoinsDialogContext
     watchButton = OnClick("WatchButton", &ShopFreeCoinsDialog::OnWatchClicked);
     OnClick("CloseButton", &ShopFreeCoinsDialog::OnEscapeClose);
     Reg::EventDispatcher.AddEventListener(AppEventType::ShopCloseFreeCoinsLoaded, HANDLER(OnVideoLoaded));
-    Reg::EventDispatcher.AddEventListener(AppEventType::ShopCloseFreeCoinsRewarded, HANDLER(OnVideoReward));
-    Reg::EventDispatcher.AddEventListener(AppEventType::ShopCloseFreeCoinsClosed, HANDLER(OnVideoClose));
+    reward = VideoReward::Listen(*this, AppEventType::ShopCloseFreeCoinsRewarded,
+                                 AppEventType::ShopCloseFreeCoinsClosed, PayReward);
     Find<Text>("Message")->SetText(fmt::format(
         "Watch a quick video to receive \n <color=green_dark>{} FREE COINS!</color>", kRewardCoins));
     FirebaseAnalyticsUtil::recordUserBehavior("shop_freecoins_show");
@@ -114,12 +110,7 @@ class ShopFreeCoinsDialog final : public DialogBaseOf<ShopFreeCoinsDialogContext
     FirebaseAnalyticsUtil::recordUserBehavior("shop_freecoins_watch_no_ad");
   }
 
-  void OnVideoLoaded() { watchButton->SetInteractable(!rewarded); }
-  void OnVideoReward() { rewarded = true; }
-
-  void OnVideoClose() {
-    if (std::exchange(rewarded, false)) AddDiamondsDialog::AddDiamonds(kRewardCoins);
-  }
+  void OnVideoLoaded() { watchButton->SetInteractable(!reward->IsRewarded()); }
 
   void OnEscapeClose() override {
     const Action closeAction = dialogContext ? dialogContext->CloseAction : nullptr;
@@ -131,9 +122,9 @@ class ShopFreeCoinsDialog final : public DialogBaseOf<ShopFreeCoinsDialogContext
   void WillClose() override { StopWaiting(); }
 
   Handle<Button> watchButton;
+  Handle<VideoReward> reward;
   Tween showLoadingSeq;
   bool isWaiting = false;
-  bool rewarded = false;
 };
 
 REGISTER_COMPONENT(ShopWatchAd);

@@ -15,6 +15,12 @@ class SoundHelper {
   static void ChangeBackgroundMusic(std::string_view name, float volume, bool isFadeIn);
   static void CrossChangeBackgroundMusic(std::string_view name, float volume, float mainFadeTime,
                                          float auxiliaryFadeTime);
+  // The cross-fade of every scene's music as the scene opens, and of the wheel's into and out of a match.
+  static void CrossToSceneMusic(std::string_view name) {
+    constexpr float kMusicFade = 0.8f;
+    constexpr float kOldMusicFade = 1;
+    CrossChangeBackgroundMusic(name, 1, kMusicFade, kOldMusicFade);
+  }
 
   static void DialogAppear() { PlaySound("DialogAppear", kQuiet); }
   static void DialogHide() { PlaySound("DialogHide", kQuiet); }

@@ -1,10 +1,12 @@
 #include "frame/widgets/streak_cards.h"
-#include "home/challenge/owed_coins.h"
+#include "home/notices/held_reward.h"
 #include "home/rules/reward_data.h"
 
 namespace brisvane {
 namespace {
 
+// The streak's coins fly a moment after the strip shows.
+constexpr float kPayDelay = 0.5f;
 constexpr int kStreakRewards[RewardData::kStreakDays] = {60, 70, 80, 100, 140, 180, 300};
 
 // The seven-day strip. Showing it counts today towards the streak, and pays for that.
@@ -13,10 +15,14 @@ class ChallengRewardArea final : public Component {
 
   void Init() {
     if (!GetNode().TryFind("Day1")) return Log::Error("每日奖励按钮为空");
+    // Before the day is counted: a strip that cannot show the week neither counts nor pays it.
+    if (CountStreakCards(GetNode()) != RewardData::kStreakDays) return Log::Error("每日奖励按钮数不匹配");
     const int streak = rewardData.ReadData();
-    if (!ShowStreakCards(GetNode(), kStreakRewards, rewardData.progress))
-      return Log::Error("每日奖励按钮数不匹配");
-    if (streak) GetNode().Get<OwedCoins>()->Owe(kStreakRewards[streak - 1]);
+    ShowStreakCards(GetNode(), kStreakRewards, rewardData.progress);
+    if (!streak) return;
+    HeldReward& reward = *GetNode().Get<HeldReward>();
+    reward.Owe(kStreakRewards[streak - 1]);
+    reward.PayLater(kPayDelay);
   }
 
   RewardData rewardData;

@@ -6,12 +6,21 @@
 #include "frame/storage/cplayer_prefs.h"
 #include "frame/storage/pref_keys.h"
 #include "home/challenge/challenge_win_dialog_context.h"
-#include "home/challenge/owed_coins.h"
+#include "home/notices/held_reward.h"
 #include "home/notices/swell.h"
 #include "story/rules/challenge_game_data.h"
 
 namespace brisvane {
 namespace {
+
+// The coins of a challenge fly a moment after their dialog shows.
+constexpr float kPayDelay = 0.5f;
+
+void OweAndPay(Node& node, int coins) {
+  HeldReward& reward = *node.Get<HeldReward>();
+  reward.Owe(coins);
+  reward.PayLater(kPayDelay);
+}
 
 void OpenShop(const char* source) {
   SoundHelper::Button();
@@ -34,7 +43,7 @@ class ChallengeWinDialog final : public StoryIpadAdaptedOpeDialogBaseOf<Challeng
     Swell(Find("TitleText"), kTitleDelay).Play(this);
     const int coinNum = level == 1 ? 4 : level == 2 ? 6 : 10;
     Find<Text>("CoinText")->SetText(fmt::format("+{}", coinNum));
-    GetNode().Get<OwedCoins>()->Owe(coinNum);
+    OweAndPay(GetNode(), coinNum);
   }
 
   void ShowProgress(int progress) {
@@ -48,7 +57,7 @@ class ChallengeWinDialog final : public StoryIpadAdaptedOpeDialogBaseOf<Challeng
     Find<Text>("TitleText")->SetText(isDayDone ? "CHALLENCE CLEAR!" : "WIN");
   }
 
-  void WillClose() override { GetNode().Get<OwedCoins>()->Settle(); }
+  void WillClose() override { GetNode().Get<HeldReward>()->Settle(); }
 
   void OnEscapeClose() override {
     DialogBaseOf::OnEscapeClose();
@@ -84,14 +93,14 @@ class ChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBase {
     const int coins = kDayRewards[(day - 1) % totalDay];
     CPlayerPrefs::SetInt(PrefKeys::LAST_CLAIM_CHALLENGE_DAY, day);
     // In the save that spends the day.
-    GetNode().Get<OwedCoins>()->Owe(coins);
+    OweAndPay(GetNode(), coins);
     Find<Text>("DayReward")
         ->SetText(fmt::format("Today's prize: <color=amber_dark>+{}</color> coins", coins));
   }
 
   void WillClose() override {
-    GetNode().Get<OwedCoins>()->Settle();
-    Find<OwedCoins>("Content")->Settle();
+    GetNode().Get<HeldReward>()->Settle();
+    Find<HeldReward>("Content")->Settle();
   }
 
   void OnEscapeClose() override {

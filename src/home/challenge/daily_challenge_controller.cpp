@@ -12,9 +12,6 @@
 namespace brisvane {
 namespace {
 
-constexpr float kMusicFade = 0.8f;
-constexpr float kOldMusicFade = 1;
-
 class DailyChallengeController final : public SceneBaseControllerOf<SceneContext> {
   void Initialize(const SceneContextRef& context) override {
     SceneBaseControllerOf::Initialize(context);
@@ -22,7 +19,7 @@ class DailyChallengeController final : public SceneBaseControllerOf<SceneContext
     Reg::EventDispatcher.AddEventListener(AppEventType::Win, HANDLER(OnWin));
     gameView = Find<GameViewChallenge>("Board");
     gameView->Initialize();
-    SoundHelper::CrossChangeBackgroundMusic(SoundConstants::BGM_GAME, 1, kMusicFade, kOldMusicFade);
+    SoundHelper::CrossToSceneMusic(SoundConstants::BGM_GAME);
   }
 
   void Dispose() override {

@@ -14,12 +14,12 @@
 #include "frame/scenes/scene_navigator.h"
 #include "frame/time/timer.h"
 #include "home/chapters/story_grid.h"
-#include "home/home_screen/play_button_anim.h"
 #include "home/notices/loading_before_dialog.h"
 #include "home/rewards/landing_reward_dialog.h"
 #include "home/rules/free_coins.h"
 #include "home/rules/object_manager.h"
 #include "liveops/bottles/drift_bottle_collector.h"
+#include "liveops/promotion/promotion_entries.h"
 #include "liveops/rules/activity_helper.h"
 #include "liveops/rules/ope_reg.h"
 #include "liveops/rules/transfer_flow_ad_manager.h"
@@ -32,11 +32,20 @@
 namespace brisvane {
 namespace {
 
-constexpr float kMusicFade = 0.8f;
-constexpr float kOldMusicFade = 1;
 constexpr float kMusicWhileLeaving = 0.5f;
 constexpr float kOfferDelay = 0.5f;
 constexpr float kIdlePause = 4;
+constexpr float kTwinkleDelay = 0.1f;
+
+// The star swells and shrinks away, each in `seconds`, turning all the while.
+Tween Twinkle(NodeRef star, float seconds) {
+  return Sequence()
+      .Interval(kTwinkleDelay)
+      .Append(ScaleTo(star, 1, seconds).With(Ease::OutSine))
+      .Join(RotateTo(star, 55, seconds))
+      .Append(ScaleTo(star, 0, seconds).With(Ease::InSine))
+      .Join(RotateTo(star, 80, seconds));
+}
 
 void ReportClick(const char* click) {
   Reg::PlatformAPI->ReportEvent("home_page", click, "");
@@ -56,7 +65,7 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
     RegisterUIEvents();
     PlayIdleAnimation();
     GuideManager::TriggerGuide();
-    SoundHelper::CrossChangeBackgroundMusic(SoundConstants::BGM_HOME, 1, kMusicFade, kOldMusicFade);
+    SoundHelper::CrossToSceneMusic(SoundConstants::BGM_HOME);
     ShowWelcomeRewardIfDue();
     if (!UserStrategy::IsFirstLaunch()) ShowLandRewardDialog();
     Reg::PlatformAPI->RequestNotificationOnLevelStart(GameData::MaxPassedLevel);
@@ -123,10 +132,10 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
     showFinishGuideSeq.Show(*this, [] { ShowIAPGuideAutomatically(true); });
   }
 
-  void ShowFloatIAPGuide() { Find<FloatIAPGuideButton>("SpecialOffEntry")->Reveal(); }
+  void ShowFloatIAPGuide() { Find<FloatIAPGuideButton>("SpecialOffEntry")->Checkstatus(); }
 
   void ShowPromotionEntry() {
-    Find("TrfAdEntry")->SetActive(TransferFlowAdManager::IsHomeEntryShowTrfAd());
+    Find<FreeCoinsEntry>("TrfAdEntry")->ShowIfDue();
     if (!std::exchange(Reg::isTrfLoadImage, true)) TransferFlowAdManager::PreLoadImageList();
   }
 

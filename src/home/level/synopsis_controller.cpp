@@ -33,8 +33,6 @@
 namespace brisvane {
 namespace {
 
-constexpr float kMusicFade = 0.8f;
-constexpr float kOldMusicFade = 1;
 constexpr float kPopupDelay = 1.5f;
 constexpr float kOfferDelay = 1;
 constexpr int kFirstTalkLevel = 2;
@@ -63,7 +61,7 @@ class SynopsisController final : public SceneBaseControllerOf<SceneContext> {
     Reg::EventDispatcher.AddEventListener(AppEventType::EnterLevel, HANDLER(OnEnterLevel));
     Reg::EventDispatcher.AddEventListener(AppEventType::Win, HANDLER(OnWin));
     gameView->Initialize(true, context->messageTracking);
-    SoundHelper::CrossChangeBackgroundMusic(SoundConstants::BGM_GAME, 1, kMusicFade, kOldMusicFade);
+    SoundHelper::CrossToSceneMusic(SoundConstants::BGM_GAME);
   }
 
   void Dispose() override {

@@ -10,6 +10,7 @@
 #include "frame/storage/cplayer_prefs.h"
 #include "frame/time/timer.h"
 #include "home/level_clear/level_clear_dialog.h"
+#include "home/notices/held_reward.h"
 #include "liveops/rules/transfer_flow_ad_manager.h"
 
 namespace brisvane {
@@ -109,7 +110,7 @@ void LevelClearDialog::OnVideoLoaded() {
 void LevelClearDialog::OnVideoRewarded() {
   // Owed while the video still covers the page, where a game is most often killed.
   if (!std::exchange(isAdRewarded, true) && !IsSpinGift())
-    videoGift.Owe((isChapterEnd ? kChapterGift : kLevelGift).coins);
+    HeldReward::Of(*this).Owe((isChapterEnd ? kChapterGift : kLevelGift).coins);
   watchVideoBtn->SetActive(false);
   Report("ad_rewarded", NameOf(mCurGiftType));
   FirebaseAnalyticsUtil::SendEvent("reward_clk", "");
@@ -120,7 +121,7 @@ void LevelClearDialog::OnVideoClosed() {
   ListenForVideo(false);
   if (IsSpinGift()) return OpenLuckyBox();
   const CoinGift& gift = isChapterEnd ? kChapterGift : kLevelGift;
-  videoGift.Pay(gift.coins);
+  HeldReward::Of(*this).Pay(gift.coins);
   Timer::Schedule(
       gift.seconds, [this] { OnNextButtonClicked(); }, this);
 }

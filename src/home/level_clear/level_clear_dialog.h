@@ -3,7 +3,6 @@
 #include "frame/dialogs/dialog_base.h"
 #include "home/level_clear/gift_button.h"
 #include "home/level_clear/level_clear_dialog_context.h"
-#include "home/notices/owed_reward.h"
 
 namespace brisvane {
 
@@ -19,8 +18,6 @@ class LevelClearDialog : public StoryIpadAdaptedOpeDialogBaseOf<LevelClearDialog
 
  private:
   void WillClose() override;
-  // Quitting, or a scene change, never passes through WillClose.
-  void Destroyed() override { videoGift.Settle(); }
   void DoOpenAction() override;
   void DoCloseAction() override { DidClose(); }
 
@@ -54,7 +51,6 @@ class LevelClearDialog : public StoryIpadAdaptedOpeDialogBaseOf<LevelClearDialog
   bool showBank = false;
   int currentLevelOrder = 0;
   bool isAdRewarded = false;
-  OwedReward videoGift;
   bool isShowAdBtn = false;
   // By the level's number alone; the story's own chapters end elsewhere.
   bool isChapterEnd = false;

@@ -7,7 +7,7 @@
 #include "frame/time/timer.h"
 #include "home/lucky_box/gift_remind_dialog_context.h"
 #include "home/lucky_box/spin_reward_item.h"
-#include "home/notices/owed_reward.h"
+#include "home/notices/held_reward.h"
 #include "home/notices/video_button.h"
 #include "story/rules/game_data.h"
 
@@ -55,11 +55,8 @@ class SpinRewardDialog final : public DialogBase {
   void WillClose() override {
     isSpinning = false;
     payment.Stop();
-    reward.Forfeit();
+    HeldReward::Of(*this).Forfeit();
   }
-
-  // Quitting, or a scene change, never passes through WillClose.
-  void Destroyed() override { reward.Settle(); }
 
   void GenerateItems() {
     for (const SpinRewardItemValue& value : itemValues) {
@@ -74,7 +71,7 @@ class SpinRewardDialog final : public DialogBase {
     spinTargetIndex = LuckyBox::Winner(itemValues, draw);
     // Drawn now, so a game killed while the tiles turn pays the coins on its next start.
     const SpinRewardItemValue& prize = itemValues[spinTargetIndex];
-    if (prize.itemType == SpinRewardItemType::CoinPack) reward.Owe(prize.itemValue);
+    if (prize.itemType == SpinRewardItemType::CoinPack) HeldReward::Of(*this).Owe(prize.itemValue);
     ++spinTimes;
     switchCount = 0;
     switchDuration = DURATION;
@@ -114,7 +111,7 @@ class SpinRewardDialog final : public DialogBase {
       LuckyBox::ExtendBoost(boost, GameData::CurrentLevel);
       AfterGetReward(canSpinAgain, false);
     } else if (prize.itemType == SpinRewardItemType::CoinPack) {
-      reward.Pay(prize.itemValue, [box = Handle(this), canSpinAgain] {
+      HeldReward::Of(*this).Pay(prize.itemValue, [box = Handle(this), canSpinAgain] {
         if (box) box->AfterGetReward(canSpinAgain, !canSpinAgain);
       });
     }
@@ -182,7 +179,6 @@ class SpinRewardDialog final : public DialogBase {
   int switchCount = 0;
   bool isSpinning = false;
   int spinTimes = 0;
-  OwedReward reward;
   bool isRewarded = false;
 };
 

@@ -4,7 +4,7 @@
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/reg.h"
 #include "home/lucky_spin/ad_reward_dialog_context.h"
-#include "home/notices/owed_reward.h"
+#include "home/notices/held_reward.h"
 #include "home/notices/video_button.h"
 
 namespace brisvane {
@@ -20,7 +20,7 @@ class AdRewardDialog final : public StoryIpadAdaptedOpeDialogBaseOf<AdRewardDial
     DialogBaseOf::Initialize(context);
     diamonds = Context().Diamonds;
     multiplier = Context().Multiplier;
-    reward.Owe(diamonds);
+    HeldReward::Of(*this).Owe(diamonds);
     Find<Text>("WatchAdButton/Label")->SetText(fmt::format("GET X{}", multiplier));
     Find<Text>("Amount")->SetText(std::to_string(diamonds));
     Find<Image>("Prize")->SetPicture(
@@ -38,7 +38,7 @@ class AdRewardDialog final : public StoryIpadAdaptedOpeDialogBaseOf<AdRewardDial
 
   void OnCloseClicked() {
     Close();
-    reward.Pay(diamonds);
+    HeldReward::Of(*this).Pay(diamonds);
     FirebaseAnalyticsUtil::recordUserBehavior("Play_luckspin_coinspopup_close");
   }
 
@@ -55,16 +55,14 @@ class AdRewardDialog final : public StoryIpadAdaptedOpeDialogBaseOf<AdRewardDial
 
   void OnLuckySpinClosed() {
     Close();
+    HeldReward& reward = HeldReward::Of(*this);
     std::exchange(isRewarded, false) ? reward.Pay(diamonds * multiplier) : reward.Forfeit();
   }
-
-  void Destroyed() override { reward.Settle(); }
 
   Handle<Button> watchAdButton;
   int diamonds = 0;
   int multiplier = 1;
   bool isRewarded = false;
-  OwedReward reward;
 };
 REGISTER_COMPONENT(AdRewardDialog);
 

@@ -2,7 +2,9 @@
 
 #include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
+#include "frame/storage/cplayer_prefs.h"
 #include "frame/time/timer.h"
+#include "story/rules/debts.h"
 
 namespace brisvane {
 
@@ -27,16 +29,29 @@ void AddDiamondsDialog::AddDiamonds(int diamonds, Vec2 initPos, Action callback)
 }
 
 void AddDiamondsDialog::AddDiamonds(int diamonds, int showDiamondCount, Vec2 initPos, Action callback) {
+  // Owed while the coins fly, so that a game killed before they land has them on its next start.
+  std::string debt;
+  if (diamonds > 0) {
+    debt = Debts::Owe("flight", diamonds);
+    CPlayerPrefs::Save();
+  }
   DialogManager::ShowDialog(
       DialogType::AddDiamondsAnimate_2,
-      AddDiamondsDialogContext(diamonds, initPos, showDiamondCount, std::move(callback)));
+      AddDiamondsDialogContext(std::move(debt), initPos, showDiamondCount, std::move(callback)));
+}
+
+void AddDiamondsDialog::Pay(std::string debt, Action callback) {
+  DialogManager::ShowDialog(
+      DialogType::AddDiamondsAnimate_2,
+      AddDiamondsDialogContext(std::move(debt), Vec2(0), AddDiamondsDialogContext::kThreePerCoin,
+                               std::move(callback)));
 }
 
 void AddDiamondsDialog::Initialize(const DialogContextRef& context) {
   DialogBaseOf::Initialize(context);
   OnClick("CloseButton", &AddDiamondsDialog::OnCloseClick);
   coin = Find<AddDimondsAni>("Anchor");
-  coin->Creat(Context().DiamondCount, Context().CallBack, Context().ShowDiamondCount);
+  coin->Creat(Context().Debt, Context().CallBack, Context().ShowDiamondCount);
   coin->GetNode().SetWorldPosition(Context().InitPos);
   selfClose = Timer::Schedule(
       kLifeTime, [this] { Close(); }, this);

@@ -7,10 +7,13 @@
 
 namespace brisvane {
 
-// Pays a reward while coins fly to the counter. The whole amount is credited exactly once: when the
+// Pays a reward while coins fly to the counter. The whole debt is paid exactly once: when the
 // first coin lands or the dialog leaves, however it leaves.
 class AddDiamondsDialog : public DialogBaseOf<AddDiamondsDialogContext> {
  public:
+  // Flies what `debt` owes (see Debts).
+  static void Pay(std::string debt, Action callback = nullptr);
+  // These owe the coins first, and save them.
   static void AddDiamonds(int diamonds, Action callback = nullptr);
   static void AddDiamonds(int diamonds, int showDiamondCount, Action callback);
   static void AddDiamonds(int diamonds, Vec2 initPos, Action callback);

@@ -9,13 +9,14 @@ struct AddDiamondsDialogContext : DialogContext {
   // For `showDiamondCount`: three flying coins for each one paid.
   static constexpr int kThreePerCoin = -1;
 
-  AddDiamondsDialogContext(int diamondCount, Vec2 initPos, int showDiamondCount, Action callback)
-      : DiamondCount(diamondCount),
+  AddDiamondsDialogContext(std::string debt, Vec2 initPos, int showDiamondCount, Action callback)
+      : Debt(std::move(debt)),
         InitPos(initPos),
         CallBack(std::move(callback)),
         ShowDiamondCount(showDiamondCount) {}
 
-  int DiamondCount;
+  // What the coins pay (see Debts).
+  std::string Debt;
   // Where the coins burst from, in world units.
   Vec2 InitPos;
   // Runs as soon as the coins are made, unless there is nothing to pay.

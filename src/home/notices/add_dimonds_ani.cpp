@@ -1,10 +1,9 @@
 #include "home/notices/add_dimonds_ani.h"
 
 #include "frame/audio/sound_helper.h"
-#include "frame/storage/cplayer_prefs.h"
 #include "frame/widgets/coin_canvas.h"
 #include "home/notices/add_diamonds_dialog_context.h"
-#include "story/rules/currency_manager.h"
+#include "story/rules/debts.h"
 
 namespace brisvane {
 
@@ -31,13 +30,9 @@ void AddDimondsAni::Configure(const Json& settings) {
   InitCount = settings["InitCount"].AsInt(InitCount);
 }
 
-void AddDimondsAni::Creat(int count, const Action& callback, int showcount) {
-  willAddDiamonds = std::max(count, 0);
-  // Owed while the coins fly, so that a game killed before they land has them on its next start.
-  if (willAddDiamonds > 0) {
-    CurrencyManager::Owe(willAddDiamonds);
-    CPlayerPrefs::Save();
-  }
+void AddDimondsAni::Creat(std::string debt, const Action& callback, int showcount) {
+  const int count = Debts::Owed(debt);
+  willAddDiamonds = std::move(debt);
   SoundHelper::PlaySound(SoundConstants::COINS_APPEAR);
   if (count < 1) return;
   if (showcount == AddDiamondsDialogContext::kThreePerCoin)
@@ -53,7 +48,7 @@ void AddDimondsAni::Creat(int count, const Action& callback, int showcount) {
 }
 
 void AddDimondsAni::AddDiamond() {
-  if (willAddDiamonds != 0) CurrencyManager::PayOwed(std::exchange(willAddDiamonds, 0));
+  if (!willAddDiamonds.empty()) Debts::Pay(std::exchange(willAddDiamonds, {}));
 }
 
 void AddDimondsAni::Burst(float radius) {

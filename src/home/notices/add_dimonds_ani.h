@@ -4,11 +4,12 @@
 
 namespace brisvane {
 
-// The point from which a reward's coins burst and then fly to the counter. It holds what is owed.
+// The point from which a reward's coins burst and then fly to the counter. It pays the debt that
+// they carry (see Debts).
 class AddDimondsAni : public Component {
  public:
-  void Creat(int count, const Action& callback, int showcount);
-  // Credits what is still owed.
+  void Creat(std::string debt, const Action& callback, int showcount);
+  // Pays the debt, once.
   void AddDiamond();
 
  private:
@@ -23,7 +24,7 @@ class AddDimondsAni : public Component {
   float initDuration = 1;
   float moveDuration = 1;
   int InitCount = 10;
-  int willAddDiamonds = 0;
+  std::string willAddDiamonds;
 };
 
 }  // namespace brisvane

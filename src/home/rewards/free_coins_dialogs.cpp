@@ -5,7 +5,7 @@
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/reg.h"
 #include "frame/storage/cplayer_prefs.h"
-#include "home/notices/owed_reward.h"
+#include "home/notices/held_reward.h"
 #include "home/rules/free_coins.h"
 
 namespace brisvane {
@@ -73,7 +73,7 @@ class FreeCoinsClamDialog final : public StoryIpadAdaptedOpeDialogBaseOf<FreeCoi
       Find<Text>("Message")->SetText(isWelcome ? "Congratulations!" : "Thank you for watching!");
       Find<Text>("Title")->SetText(isWelcome ? "REWARD" : "FREE COINS");
       // The host offers its welcome again; a watched video is paid here or nowhere.
-      if (!isWelcome) reward.Owe(coins);
+      if (!isWelcome) HeldReward::Of(*this).Owe(coins);
     }
     Find<Text>("Amount")->SetText(fmt::format("+{}", coins));
     OnClick("ClamButton", &FreeCoinsClamDialog::OnClamClicked);
@@ -91,15 +91,12 @@ class FreeCoinsClamDialog final : public StoryIpadAdaptedOpeDialogBaseOf<FreeCoi
   void OnCloseClicked() { Pay("Play_freehint_popup_close"); }
 
   void Pay(const std::string& behavior) {
-    reward.Pay(coins);
+    HeldReward::Of(*this).Pay(coins);
     Close();
     FirebaseAnalyticsUtil::recordUserBehavior(behavior);
   }
 
-  void Destroyed() override { reward.Settle(); }
-
   int coins = FreeCoinRewardUtil::GetRewardNum();
-  OwedReward reward;
 };
 REGISTER_COMPONENT(FreeCoinsClamDialog);
 

@@ -13,8 +13,6 @@
 namespace brisvane {
 namespace {
 
-constexpr float kMusicFade = 0.8f;
-constexpr float kOldMusicFade = 1;
 constexpr int kFirstOfficeLevel = 4;
 constexpr int kHammerLevel = 3;
 constexpr int kUniformLevel = 6;
@@ -31,7 +29,7 @@ class SideStoryController final : public SceneBaseControllerOf<SceneContext> {
     gameView = Find<SideStoryGameView>("Board");
     gameView->Initialize(true, context->messageTracking);
     EnterLevel();
-    SoundHelper::CrossChangeBackgroundMusic(SoundConstants::BGM_GAME, 1, kMusicFade, kOldMusicFade);
+    SoundHelper::CrossToSceneMusic(SoundConstants::BGM_GAME);
   }
 
   void Dispose() override {
@@ -64,8 +62,8 @@ class SideStoryController final : public SceneBaseControllerOf<SceneContext> {
         ->SetPicture(isOffice ? "Art/settings/office" : "Art/backdrops/cell");
     viewTransform->Find("PriMan")->SetActive(!isOffice);
     viewTransform->Find("OfficeMan")->SetActive(isOffice);
-    Find<Image>("NormalBg")->SetPicture(isOffice ? "Art/settings/office" : "Art/backdrops/cell_blur");
-    Find("OfficeShade")->SetActive(isOffice);
+    // The way out runs through the corridor, and then through the office.
+    Find<Image>("NormalBg")->SetPicture(isOffice ? "Art/settings/office_blur" : "Art/settings/corridor_blur");
   }
 
   void ShowProp() {

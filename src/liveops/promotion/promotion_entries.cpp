@@ -7,7 +7,7 @@
 
 namespace brisvane {
 
-void FreeCoinsEntry::Started() { SetActive(TransferFlowAdManager::IsHomeEntryShowTrfAd()); }
+void FreeCoinsEntry::ShowIfDue() { SetActive(TransferFlowAdManager::IsHomeEntryShowTrfAd()); }
 
 void FreeCoinsEntry::OnEntryClicked() {
   SoundHelper::Button();

@@ -8,11 +8,13 @@ namespace brisvane {
 // The home screen's button, Evt/FreeCoinsEntry. It hides itself while there is nothing to promote.
 class FreeCoinsEntry : public Component {
  public:
+  // Shows the button while there is something to promote, and hides it otherwise.
+  void ShowIfDue();
   void OnEntryClicked();
 
  private:
   void Created() override { Find<Button>("")->clicked.Add(this, &FreeCoinsEntry::OnEntryClicked); }
-  void Started() override;
+  void Started() override { ShowIfDue(); }
 };
 
 // The shop's row, Evt/TrfAdEntryItem.

@@ -6,7 +6,7 @@
 #include "liveops/rules/download_manager.h"
 #include "liveops/rules/transfer_flow_ad_manager.h"
 #include "liveops/rules/trf_ad_log.h"
-#include "story/rules/currency_manager.h"
+#include "story/rules/debts.h"
 
 namespace brisvane {
 namespace {
@@ -34,15 +34,19 @@ void TransFlowAdItem::Created() {
   TrfEvent::TransFlowAdInstalled.Add(this, &TransFlowAdItem::OnInstallEventReceived);
 }
 
-void TransFlowAdItem::SetContent(AdContent offer, Action rewardAction) {
+void TransFlowAdItem::SetContent(AdContent offer, std::function<void(std::string debt)> rewardAction) {
   mAdContent = std::move(offer);
   mRewardAction = std::move(rewardAction);
   Find<Text>("Title")->SetText(mAdContent.title);
   Find<Text>("Diamonds")->SetNumber(coinCount);
   SetActive(!mAdContent.isRewardClaimed);
   ShowRewardMode(mAdContent.isInstalledByTrf);
-  DownloadManager::DownloadFile(mAdContent.img, Guard([this](bool) { ShowCachedPicture(); }));
+  FetchPicture();
   TrfAdLog::LogTrfRwdAdShow(mAdContent);
+}
+
+void TransFlowAdItem::FetchPicture() {
+  DownloadManager::DownloadFile(mAdContent.img, Guard([this](bool) { ShowCachedPicture(); }));
 }
 
 void TransFlowAdItem::ShowRewardMode(bool isReward) {
@@ -57,9 +61,7 @@ void TransFlowAdItem::ShowCachedPicture() {
     Find<Image>("Picture")->SetPicture(std::move(picture));
     return;
   }
-  DownloadManager::SetAside(mAdContent.img);
-  if (!std::exchange(isPictureFetchedAgain, true))
-    DownloadManager::DownloadFile(mAdContent.img, Guard([this](bool) { ShowCachedPicture(); }));
+  if (secondFetch.OfDamaged(mAdContent.img)) FetchPicture();
 }
 
 void TransFlowAdItem::OnInstallEventReceived(const std::string& pkg) {
@@ -79,12 +81,10 @@ void TransFlowAdItem::OnClaimClicked() {
   SetActive(false);
   // The host may list one app twice.
   if (TransferFlowAdManager::IsTrfAdRewarded(mAdContent.pkg)) return;
-  // Owed in the save that marks the app rewarded, so that a kill keeps both or neither; the
-  // reward's flight owes the coins again until they land.
-  CurrencyManager::Owe(coinCount);
+  // Owed in the save that marks the app rewarded.
+  std::string debt = Debts::Owe("promotion", coinCount);
   TransferFlowAdManager::RecordTrfAdRewardClaimed(mAdContent.pkg);
-  CurrencyManager::TakeOwed(coinCount);
-  RunOnce(mRewardAction);
+  if (const auto pay = std::exchange(mRewardAction, nullptr)) pay(std::move(debt));
   TrfAdLog::LogTrfRwdAdRewardClaim(mAdContent);
 }
 

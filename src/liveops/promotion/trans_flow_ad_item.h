@@ -2,6 +2,7 @@
 
 #include "frame/prelude.h"
 #include "liveops/rules/ad_content.h"
+#include "liveops/rules/download_manager.h"
 
 namespace brisvane {
 
@@ -10,21 +11,22 @@ class TransFlowAdItem : public Component {
  public:
   static constexpr int coinCount = 200;
 
-  void SetContent(AdContent offer, Action rewardAction);
+  // `rewardAction` is given the debt (see Debts) that pays the app's reward.
+  void SetContent(AdContent offer, std::function<void(std::string debt)> rewardAction);
   void OnInstallEventReceived(const std::string& pkg);
 
  private:
   void Created() override;
   void ShowRewardMode(bool isReward);
+  void FetchPicture();
   void ShowCachedPicture();
   void OnInstallClicked();
   void OnClaimClicked();
 
   AdContent mAdContent;
-  Action mRewardAction;
+  std::function<void(std::string debt)> mRewardAction;
   bool isClaimed = false;
-  // A damaged picture is fetched once more, not over and over.
-  bool isPictureFetchedAgain = false;
+  SecondFetch secondFetch;
 };
 
 }  // namespace brisvane

@@ -17,7 +17,7 @@ class TransFlowAdListDialog : public DialogBaseOf<TransFlowAdListDialogContext> 
 
  private:
   Routine LoadList();
-  void OnRewardClaimed();
+  void OnRewardClaimed(std::string debt);
   void OnCloseClicked();
 
   int unclaimedOffers = 0;

@@ -57,8 +57,7 @@ class TrfInterstialAd final : public DialogBaseOf<TrfInterstialAdDialogContext> 
   void PlayVideo() {
     if (videoPlayer->Load(DownloadManager::GetLocalFile(adContent->video))) return videoPlayer->Play();
     if (!VideoDecoder::CanOpenAny()) return;
-    DownloadManager::SetAside(adContent->video);
-    if (!std::exchange(isVideoFetchedAgain, true)) FetchVideo();
+    if (secondFetch.OfDamaged(adContent->video)) FetchVideo();
   }
 
   void Update() override {
@@ -104,7 +103,7 @@ class TrfInterstialAd final : public DialogBaseOf<TrfInterstialAdDialogContext> 
   std::optional<AdContent> adContent;
   // Until the file has been put on the player.
   bool isLocalFileDownloaded = false;
-  bool isVideoFetchedAgain = false;
+  SecondFetch secondFetch;
   bool isMusicHeld = false;
   // The back key is held back.
   bool isHandleBackEvent = true;

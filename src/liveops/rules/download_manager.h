@@ -27,4 +27,17 @@ class DownloadManager {
   static void NotifyCompleted(const std::string& url, bool succeeded);
 };
 
+// A cached file that would not open is set aside and fetched once more, not over and over.
+class SecondFetch {
+ public:
+  // Sets the file aside, and tells whether to fetch it again.
+  bool OfDamaged(std::string_view url) {
+    DownloadManager::SetAside(url);
+    return !std::exchange(isUsed, true);
+  }
+
+ private:
+  bool isUsed = false;
+};
+
 }  // namespace brisvane

@@ -4,6 +4,7 @@
 #include "frame/storage/cplayer_prefs.h"
 #include "liveops/rules/ope_reg.h"
 #include "story/rules/currency_manager.h"
+#include "story/rules/debts.h"
 #include "story/rules/game_data.h"
 
 namespace brisvane {
@@ -17,26 +18,26 @@ int BrisvaneApi::Coins() const { return CurrencyManager::DiamondCount(); }
 
 int BrisvaneApi::CurrentLevel() const { return GameData::CurrentLevel; }
 
-void BrisvaneApi::AddCoins(int count) { ChangeCoins(CurrencyManager::AddDiamond, count); }
+void BrisvaneApi::AddCoins(int count) {
+  ChangeCoins([count] { CurrencyManager::AddDiamond(count); });
+}
 
 void BrisvaneApi::AddCoinsWithAnim(int count) {
-  ChangeCoins(creditWithAnimation ? creditWithAnimation : CurrencyManager::AddDiamond, count);
-}
-
-void BrisvaneApi::OweCoins(int count) {
-  CurrencyManager::Owe(count);
+  if (count <= 0 || !creditWithAnimation) return AddCoins(count);
+  std::string debt = Debts::Owe("flight", count);
   CPlayerPrefs::Save();
+  PayDebt(std::move(debt), true);
 }
 
-// The flight owes its coins again until the first lands, so the debt is never left unsaved.
-void BrisvaneApi::PayOwedCoins(int count, bool animated) {
-  CurrencyManager::TakeOwed(count);
-  animated ? AddCoinsWithAnim(count) : AddCoins(count);
+void BrisvaneApi::PayDebt(std::string debt, bool animated) {
+  ChangeCoins([&debt, animated] {
+    animated&& creditWithAnimation ? creditWithAnimation(std::move(debt)) : void(Debts::Pay(debt));
+  });
 }
 
-void BrisvaneApi::ChangeCoins(void (*change)(int), int count) const {
+void BrisvaneApi::ChangeCoins(const std::function<void()>& change) const {
   const int before = Coins();
-  change(count);
+  change();
   OpeReg::EventDispatcher.DispatchEventWith(OpeEventName::COINS_VALUE_CHANGE, before, Coins());
 }
 

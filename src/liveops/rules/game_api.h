@@ -16,18 +16,15 @@ class GameApi {
   virtual void AddCoins(int count) = 0;
   // The coins fly to the counter, and are credited when the first one lands.
   virtual void AddCoinsWithAnim(int count) = 0;
-  // Coins earned but not yet credited, saved at once with whatever else has changed. A game killed
-  // before they are paid credits them on its next start.
-  virtual void OweCoins(int count) = 0;
-  // Credits owed coins once, at once or with the flight, and ends the debt in the same save.
-  virtual void PayOwedCoins(int count, bool animated) = 0;
+  // Pays a debt (see Debts) at once, or by coins that fly to the counter and pay it as they land.
+  virtual void PayDebt(std::string debt, bool animated) = 0;
   virtual void GoHome(std::string from, Action onEnterAction = nullptr) = 0;
 };
 
 class BrisvaneApi final : public GameApi {
  public:
   // The crediting dialog lies above the rules, so src/app/ hands it in. Without it coins come at once.
-  static inline void (*creditWithAnimation)(int count) = nullptr;
+  static inline void (*creditWithAnimation)(std::string debt) = nullptr;
 
   int Coins() const override;
   int CurrentLevel() const override;
@@ -35,12 +32,11 @@ class BrisvaneApi final : public GameApi {
   void AddStars(int /*count*/) override {}
   void AddCoins(int count) override;
   void AddCoinsWithAnim(int count) override;
-  void OweCoins(int count) override;
-  void PayOwedCoins(int count, bool animated) override;
+  void PayDebt(std::string debt, bool animated) override;
   void GoHome(std::string from, Action onEnterAction) override;
 
  private:
-  void ChangeCoins(void (*change)(int), int count) const;
+  void ChangeCoins(const std::function<void()>& change) const;
 };
 
 }  // namespace brisvane

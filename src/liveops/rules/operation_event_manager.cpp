@@ -5,6 +5,7 @@
 #include "liveops/rules/activity_helper.h"
 #include "liveops/rules/ope_cplayer_prefs.h"
 #include "liveops/rules/ope_reg.h"
+#include "story/rules/debts.h"
 
 namespace brisvane {
 namespace {
@@ -116,11 +117,11 @@ void OperationEventManager::MarkBought(Bank bank) { Store(BoughtKey(bank), 1); }
 void OperationEventManager::PayOut(Bank bank, bool animated) {
   if (!OpeCPlayerPrefs::GetBool(BoughtKey(bank))) return;
   const bool isPiggy = bank == Bank::Piggy;
-  const int savings = isPiggy ? GetBankCoins() : GetElephantBankCoins();
-  // Before the credit, so that the save which holds the coins also holds the end of the debt.
+  // Owed in the save that empties the bank.
+  std::string debt = Debts::Owe("bank", isPiggy ? GetBankCoins() : GetElephantBankCoins());
   OpeCPlayerPrefs::DeleteKey(BoughtKey(bank));
-  animated ? OpeReg::GameApi->AddCoinsWithAnim(savings) : OpeReg::GameApi->AddCoins(savings);
   isPiggy ? ClearBankCoins() : ClearElephantBankCoins();
+  OpeReg::GameApi->PayDebt(std::move(debt), animated);
   if (isPiggy) OpeReg::EventDispatcher.DispatchEvent(OpeEventName::PIGGYBANK_UPDATED);
 }
 

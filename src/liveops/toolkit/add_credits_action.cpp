@@ -2,7 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "frame/audio/sound_helper.h"
+#include "frame/storage/cplayer_prefs.h"
 #include "liveops/rules/ope_reg.h"
+#include "story/rules/debts.h"
 
 namespace brisvane {
 namespace {
@@ -53,8 +55,12 @@ AddCreditsAction& AddCreditsAction::Make(int credits, CreditsOptions options) {
   AddCreditsAction& effect =
       *Instantiate<AddCreditsAction>(MonoController::Instance->addCreditsActionTemplate);
   effect.willAddCredits = credits;
+  effect.owed = std::move(options.debt);
   // Owed until they land, so that a game killed on the way credits them on its next start.
-  if (credits > 0 && !options.isOwed) OpeReg::GameApi->OweCoins(credits);
+  if (credits > 0 && effect.owed.empty()) {
+    effect.owed = Debts::Owe("flight", credits);
+    CPlayerPrefs::Save();
+  }
   effect.options = std::move(options);
   effect.tweener = Sequence();
   return effect;
@@ -184,7 +190,7 @@ void AddCreditsAction::AddCoin(const Flight& flight, int index) {
 }
 
 void AddCreditsAction::Pay() {
-  if (const int owed = std::exchange(willAddCredits, 0); owed > 0) OpeReg::GameApi->PayOwedCoins(owed, false);
+  if (!owed.empty()) OpeReg::GameApi->PayDebt(std::exchange(owed, {}), false);
 }
 
 void AddCreditsAction::Dispose() {

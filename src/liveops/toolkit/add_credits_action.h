@@ -24,8 +24,8 @@ struct CreditsOptions {
   // Runs when the flight has ended; with `force`, also when it is cut short.
   Action callback;
   bool force = false;
-  // The coins are owed already, and the flight ends that debt; otherwise it owes them while it flies.
-  bool isOwed = false;
+  // The debt (see Debts) that the coins pay; without one the flight owes them while it flies.
+  std::string debt;
 };
 
 // Coins that pop up, scatter and fly to a counter. What they carry is credited exactly once: when
@@ -86,6 +86,8 @@ class AddCreditsAction : public Component {
   Handle<Node> navBarGroup;
   std::vector<Handle<Node>> coins;
   int willAddCredits = 0;
+  // What the coins pay, until they land.
+  std::string owed;
   CreditsOptions options;
   bool isShowCredits = false;
   std::string source;

@@ -77,7 +77,8 @@ class GuideTutorialDialog final : public DialogBaseOf<GuideTutorialDialogContext
   void PlayHand() {
     const Vec2 start = Context().HandPosition.value_or(Context().MaskPosition);
     HandAnim& pointer = *Find<HandAnim>("Pointer");
-    Context().Target ? pointer.PlayHandSlideAnim(start, *Context().Target) : pointer.PlayHandClickAnim(start);
+    Context().Target ? pointer.PlayHandMoveAnim(start, *Context().Target, HandAnim::Move::Slide)
+                     : pointer.PlayHandClickAnim(start);
   }
 
   void PlayMaskAnim() {

@@ -81,21 +81,21 @@ void HandAnim::PlayHandClickAnim(Vec2 clickPosition) {
                 .Play(this);
 }
 
-void HandAnim::PlayHandMoveAnim(Vec2 clickPosition, Vec2 target) {
+void HandAnim::PlayHandMoveAnim(Vec2 clickPosition, Vec2 target, Move move) {
   PlaceAt(clickPosition);
+  const Vec2 end = target + kHandFromFingertip;
+  if (move == Move::Slide) {
+    tweener = WorldMoveTo(hand, end, kSlideTime).Loops(kForever).Play(this);
+    return;
+  }
   tweener = Sequence()
                 .Interval(kFadeTime)
                 .Call([this] { hand->SetAlpha(1); })
                 .Append(Ripple())
-                .Join(WorldMoveTo(hand, target + kHandFromFingertip, kMoveTime))
+                .Join(WorldMoveTo(hand, end, kMoveTime))
                 .Append(FadeTo(hand, 0, kFadeTime))
                 .Loops(kForever)
                 .Play(this);
-}
-
-void HandAnim::PlayHandSlideAnim(Vec2 clickPosition, Vec2 target) {
-  PlaceAt(clickPosition);
-  tweener = WorldMoveTo(hand, target + kHandFromFingertip, kSlideTime).Loops(kForever).Play(this);
 }
 
 void GuideHand::ShowGuide() {

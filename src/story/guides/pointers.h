@@ -20,9 +20,10 @@ class HandAnim final : public Component {
   // Also stops it.
   void SetActive(bool value);
   void PlayHandClickAnim(Vec2 clickPosition);
-  void PlayHandMoveAnim(Vec2 clickPosition, Vec2 target);
-  // Without a ring or fades.
-  void PlayHandSlideAnim(Vec2 clickPosition, Vec2 target);
+  // From the click to the target, again and again. A beckon ripples the ring as it sets off and
+  // fades on arrival; a slide, slower, does neither.
+  enum class Move { Beckon, Slide };
+  void PlayHandMoveAnim(Vec2 clickPosition, Vec2 target, Move move = Move::Beckon);
 
  private:
   void Created() override;

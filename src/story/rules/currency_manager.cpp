@@ -5,6 +5,7 @@
 #include "frame/reg.h"
 #include "frame/storage/cplayer_prefs.h"
 #include "frame/storage/pref_keys.h"
+#include "story/rules/debts.h"
 
 namespace brisvane {
 namespace {
@@ -12,7 +13,6 @@ namespace {
 constexpr int kStartingDiamonds = 60;
 constexpr int kStartingBombs = 3;
 constexpr int kRefilledBombs = 2;
-constexpr const char* kOwedKey = "owed_diamond_count";
 
 // The former currency converts in tiers, each at a better rate than the one before.
 constexpr int kUnconvertedCoins = 200;
@@ -50,10 +50,9 @@ struct Wallet {
 
   // What a killed game still owed is credited before anything reads the balance.
   void CreditOwed() {
-    const int owed = CPlayerPrefs::GetInt(kOwedKey);
+    const int owed = Debts::TakeLeftOver();
     if (owed <= 0) return;
     diamonds = Sum(diamonds, owed);
-    CPlayerPrefs::DeleteKey(kOwedKey);
     Store(PrefKeys::USER_DIAMOND_COUNT, diamonds);
   }
 
@@ -70,20 +69,6 @@ void CurrencyManager::AddDiamond(int num) {
   wallet->diamonds = Sum(wallet->diamonds, num);
   Store(PrefKeys::USER_DIAMOND_COUNT, wallet->diamonds);
   Reg::EventDispatcher.DispatchEvent(AppEventType::DiamondCountChanged, wallet->diamonds);
-}
-
-void CurrencyManager::Owe(int num) {
-  // Opens the wallet first, so that a debt of this run is never taken for one left by the last.
-  (void)DiamondCount();
-  const int owed = Sum(OwedCount(), num);
-  owed > 0 ? CPlayerPrefs::SetInt(kOwedKey, owed) : CPlayerPrefs::DeleteKey(kOwedKey);
-}
-
-int CurrencyManager::OwedCount() { return CPlayerPrefs::GetInt(kOwedKey); }
-
-void CurrencyManager::PayOwed(int num) {
-  TakeOwed(num);
-  AddDiamond(num);
 }
 
 int CurrencyManager::GetFreeBombCount() {

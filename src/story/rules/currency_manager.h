@@ -5,7 +5,8 @@
 namespace brisvane {
 
 // The wallet: diamonds, which the player sees as coins, and free bombs. Every change is saved at
-// once. Nothing here refuses to go below zero, so check the balance before spending.
+// once. Nothing here refuses to go below zero, so check the balance before spending. A reward
+// that is won and not yet credited is a debt: see Debts.
 class CurrencyManager {
  public:
   static constexpr const char* KEY_HADLE_DEPRECATED_COIN = "handled_deprecated_coin";
@@ -14,15 +15,6 @@ class CurrencyManager {
   // These announce DiamondCountChanged with the new balance.
   static void AddDiamond(int num);
   static void SubDiamond(int num) { AddDiamond(-num); }
-
-  // Coins earned and not yet credited, such as a reward on screen or in flight. The debt goes to
-  // disk with the next save, and a wallet that opens on a debt left by a killed game credits it.
-  static void Owe(int num);
-  static int OwedCount();
-  // Ends the debt and credits it, in one save.
-  static void PayOwed(int num);
-  // Ends the debt without crediting it, for a caller that credits the coins another way at once.
-  static void TakeOwed(int num) { Owe(-num); }
 
   static int GetFreeBombCount();
   static void AddFreeBomb(int count);

@@ -3,6 +3,24 @@
 #include "frame/helpers/string_util.h"
 
 namespace brisvane {
+namespace {
+
+// One word a line, up to the first empty line. Read as it lies, for the lists are read at every start.
+void ReadWords(std::string_view path, std::unordered_set<std::string>& words,
+               std::string (*spell)(std::string_view line)) {
+  const auto text = Content::TryText(path);
+  if (!text) return;
+  words.reserve(std::ranges::count(*text, '\n') + 1);
+  for (std::string_view rest = *text; !rest.empty();) {
+    const size_t end = std::min(rest.find('\n'), rest.size());
+    const std::string_view line = rest.substr(0, end);
+    if (line.empty() || line == "\r") return;
+    words.insert(spell(line));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+}
+
+}  // namespace
 
 Dictionary Dictionary::Load() {
   Dictionary dictionary;
@@ -16,27 +34,16 @@ bool Dictionary::Contains(const std::string& word) const {
   return (list != wordListDict.end() && list->second.Words.contains(word)) || onlyExtra.contains(word);
 }
 
-// One word a line, the length in the list's name: read as it lies, for it is read at every start.
 void Dictionary::LoadWordList(int length) {
-  const auto text = Content::TryText(fmt::format("Levels/words_{}", length));
-  if (!text) return;
   WordListVO& list = wordListDict[length];
   list.Length = length;
-  list.Words.reserve(std::ranges::count(*text, '\n') + 1);
-  for (std::string_view rest = *text; !rest.empty();) {
-    const size_t end = std::min(rest.find('\n'), rest.size());
-    if (end > 0) list.Words.emplace(rest.substr(0, end));
-    rest.remove_prefix(std::min(end + 1, rest.size()));
-  }
+  ReadWords(fmt::format("Levels/words_{}", length), list.Words,
+            [](std::string_view word) { return std::string(word); });
 }
 
 void Dictionary::LoadExtra() {
-  const auto lines = StringUtil::Split(Content::TryText("Levels/extra").value_or(""), '\n');
-  onlyExtra.reserve(lines.size());
-  for (const std::string& line : lines) {
-    if (line.empty() || line == "\r") break;
-    onlyExtra.insert(StringUtil::ToUpper(StringUtil::Trim(line)));
-  }
+  ReadWords("Levels/extra", onlyExtra,
+            [](std::string_view word) { return StringUtil::ToUpper(StringUtil::Trim(word)); });
 }
 
 }  // namespace brisvane

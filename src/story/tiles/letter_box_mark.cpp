@@ -3,7 +3,7 @@
 #include "commerce/rules/analytics.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/reg.h"
-#include "home/notices/add_diamonds_dialog_context.h"
+#include "home/notices/add_diamonds_dialog.h"
 #include "story/rules/currency_manager.h"
 #include "story/rules/game_data.h"
 
@@ -48,8 +48,7 @@ void LetterBoxMark::ParentClickCallBack() {
 }
 
 void LetterBoxMark::PayDiamond() {
-  DialogManager::ShowDialog(DialogType::AddDiamondsAnimate_2,
-                            AddDiamondsDialogContext(1, GetNode().WorldPosition(), 1, nullptr));
+  AddDiamondsDialog::AddDiamonds(1, 1, GetNode().WorldPosition(), nullptr);
   FirebaseAnalyticsUtil::SendEvent("reward_Letters", "stickman");
   Reg::PlatformAPI->ReportEvent("bomb_test", "reward_Letters",
                                 GameData::GetLevelName(GameData::CurrentLevel));

@@ -4,6 +4,7 @@
 #include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/helpers/engine_util.h"
+#include "home/notices/held_reward.h"
 #include "liveops/rules/ope_reg.h"
 #include "liveops/toolkit/add_credits_action.h"
 #include "liveops/toolkit/ope_dialog_controller.h"
@@ -26,7 +27,7 @@ constexpr float kBadgeDrop = 300;
 constexpr float kBadgeTime = 0.2f;
 constexpr float kLightScale = 3.5f;
 
-void RestoreMusic() { SoundHelper::CrossChangeBackgroundMusic("BGM_Game", 1, kMusicFade, kOldMusicFade); }
+void RestoreMusic() { SoundHelper::CrossToSceneMusic("BGM_Game"); }
 
 // Puts the node at that height, and gives its way back.
 Tween ComeFrom(Node& node, float y, float seconds) {
@@ -56,9 +57,8 @@ void SolvedTransitionOpeDialog::ShowDialog(bool isWin, std::string answer, int s
 void SolvedTransitionOpeDialog::SetContext(const OpeDialogContextRef& context) {
   OpeDialogBaseOf::SetContext(context);
   const SolvedTransitionOpeDialogContext& result = *selfContext;
-  owedPot = result.IsWin ? kPot : 0;
   // The match is decided: a game killed before the pot lands gets it on its next start.
-  OpeReg::GameApi->OweCoins(owedPot);
+  if (result.IsWin) HeldReward::Of(*this).Owe(kPot);
   wheelMission = WheelMissionManager::Instance().Mission;
   missionProgress = Find<WheelMissionProgress>("Mission");
   missionProgress->Init(wheelMission, true);
@@ -117,8 +117,9 @@ void SolvedTransitionOpeDialog::PlayBattleView() {
                       [this](int coins) { winner->Find<Text>("Purse/Label")->SetNumber(coins); }))
       .InsertCall(kMissionTime,
                   [this] {
-                    missionProgress->Refresh([this](bool isReward) { RefreshMission(isReward); },
-                                             [](int coins) { OpeReg::GameApi->PayOwedCoins(coins, true); });
+                    missionProgress->Refresh(
+                        [this](bool isReward) { RefreshMission(isReward); },
+                        [](std::string debt) { OpeReg::GameApi->PayDebt(std::move(debt), true); });
                   })
       .Play(this);
 }
@@ -130,8 +131,9 @@ void SolvedTransitionOpeDialog::ShowWinner() {
   ComeFrom(badge, badge.Position().y + kBadgeDrop, kBadgeTime)
       .OnComplete([this] { winner->Find<Particles>("Confetti")->Play(); })
       .Play(this);
-  AddCreditsAction::AddCredits(std::exchange(owedPot, 0), winner->Find("Purse/Icon")->WorldPosition(),
-                               Find("Pot")->WorldPosition(), {.isOwed = true})
+  std::string pot = HeldReward::Of(*this).Take();
+  AddCreditsAction::AddCredits(pot.empty() ? 0 : kPot, winner->Find("Purse/Icon")->WorldPosition(),
+                               Find("Pot")->WorldPosition(), {.debt = std::move(pot)})
       ->HideNavBarGroup();
   canEscape = true;
 }
@@ -165,7 +167,7 @@ bool SolvedTransitionOpeDialog::IgnoreEscape() const {
 
 void SolvedTransitionOpeDialog::Dispose() {
   OpeDialogBaseOf::Dispose();
-  if (owedPot > 0) OpeReg::GameApi->PayOwedCoins(std::exchange(owedPot, 0), false);
+  HeldReward::Of(*this).Settle();
   missionProgress->Settle();
   if (!isContinue) return RunOnce(selfContext->OnClose);
   WheelMatchOpeDialog::ShowDialog(true, "Home");

@@ -8,10 +8,6 @@
 
 namespace brisvane::Wheel {
 
-// The change of music into a match and out of it.
-inline constexpr float kMusicFade = 0.8f;
-inline constexpr float kOldMusicFade = 1;
-
 struct SolvedTransitionOpeDialogContext : OpeDialogContext {
   bool IsWin = false;
   std::string Answer;
@@ -54,7 +50,6 @@ class SolvedTransitionOpeDialog final : public IpadAdaptedOpeDialogBaseOf<Solved
   Handle<WheelMissionProgress> missionProgress;
   WheelMissionRef wheelMission;
   int winnerCoins = 0;
-  int owedPot = 0;
   bool canEscape = false;
   bool isContinue = false;
 };

@@ -72,7 +72,7 @@ void WheelGameController::Initialize(const SceneContextRef& request) {
   FirebaseAnalyticsUtil::recordUserBehavior("wheel_game_start");
   gamePanel->SetLevelInfo(wheelLevelInfo, Guard([this] { PlayIntro(); }));
   SoundHelper::PlaySound("wheel_enter");
-  SoundHelper::CrossChangeBackgroundMusic("wheel_match_bgm", 1, kMusicFade, kOldMusicFade);
+  SoundHelper::CrossToSceneMusic("wheel_match_bgm");
 }
 
 void WheelGameController::Listen() {

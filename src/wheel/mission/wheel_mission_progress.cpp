@@ -2,24 +2,24 @@
 
 #include "battle/task/constellation_reward_ope_dialog.h"
 #include "commerce/rules/analytics.h"
+#include "home/notices/held_reward.h"
 #include "home/notices/tip_controller.h"
 #include "liveops/rules/ope_reg.h"
+#include "story/rules/debts.h"
 
 namespace brisvane::Wheel {
 
 namespace {
 
 constexpr float kGrowTime = 0.75f;
-// More would only blur the bar.
-constexpr int kMostTicks = 30;
 
 }  // namespace
 
-void WheelMissionNode::Setup(int number, WheelMissionRef shown) {
+void WheelMissionNode::Setup(int number, WheelMissionRef shown, bool isDue) {
   stage = number;
   mission = std::move(shown);
   const bool isReached = mission->stage() >= stage;
-  const bool isClaimed = isReached && mission->IsClaimStageReward(stage);
+  const bool isClaimed = isReached && mission->IsClaimStageReward(stage) && !isDue;
   isCanClaim = isReached && !isClaimed;
   Find("Box")->SetActive(!isClaimed);
   Find("Mark")->SetActive(isClaimed);
@@ -49,13 +49,20 @@ void WheelMissionProgress::Init(WheelMissionRef shown, bool isFake) {
   ShowCount(count);
   Find<Image>("Fill")->SetFillAmount(ShareOf(count));
 
+  // Only the end of the match that reached a stage holds its reward.
+  dueStage =
+      isFake && mission->IsStageRewardOwed(mission->StageAtProgress()) ? mission->StageAtProgress() : 0;
+  if (dueStage > 0) HeldReward::Of(*this).Hold(WheelMission::StageDebt(dueStage));
+  heldStage = dueStage;
+
   const Handle<Node> bar = Find("Bar");
   const float maxSize = bar->Size().x;
-  for (int tick = 1; tick < std::min(mission->targetCount(), kMostTicks); ++tick)
+  for (int tick = 1; tick < mission->targetCount(); ++tick)
     Instantiate("Wheel/MissionTick", bar)->SetX(maxSize * ShareOf(tick));
   for (const int target : mission->missionStage) {
     const auto node = collectNodes.emplace_back(Instantiate<WheelMissionNode>("Wheel/MissionNode", bar));
-    node->Setup(static_cast<int>(collectNodes.size()), mission);
+    const int stage = static_cast<int>(collectNodes.size());
+    node->Setup(stage, mission, stage == dueStage);
     node->GetNode().SetX(maxSize * ShareOf(target));
   }
 }
@@ -65,41 +72,43 @@ void WheelMissionProgress::ShowCount(int count) {
 }
 
 void WheelMissionProgress::Refresh(std::function<void(bool)> onComplete,
-                                   std::function<void(int)> onClaimCallback) {
+                                   std::function<void(std::string)> onClaimCallback) {
   if (!mission->HasStages()) return onComplete(false);
   FillTo(Find<Image>("Fill"), ShareOf(mission->progress), kGrowTime)
       .OnComplete([this, onComplete, onClaimCallback] {
         ShowCount(mission->progress);
         const int stage = mission->StageAtProgress();
         onComplete(stage > 0);
-        if (stage == 0 || stage != mission->rewardDue) return;
+        if (stage == 0 || stage != dueStage) return;
         collectNodes[stage - 1]->ShowRewardAnim(
             Guard([this, stage, onClaimCallback] { ClaimReward(stage, onClaimCallback); }));
       })
       .Play(this);
 }
 
-void WheelMissionProgress::TakeDueReward() {
-  const int stage = std::exchange(mission->rewardDue, 0);
-  if (stage == 0) return;
-  FirebaseAnalyticsUtil::recordUserBehavior(fmt::format("wheel_target_finish_{}", stage));
-  owedCoins = mission->rewardCoins[stage - 1];
+void WheelMissionProgress::LetGoOfStage() {
+  if (const int stage = std::exchange(heldStage, 0))
+    FirebaseAnalyticsUtil::recordUserBehavior(fmt::format("wheel_target_finish_{}", stage));
 }
 
-void WheelMissionProgress::ClaimReward(int stage, std::function<void(int)> onClaimCallback) {
-  TakeDueReward();
+void WheelMissionProgress::ClaimReward(int stage, std::function<void(std::string)> onClaimCallback) {
+  LetGoOfStage();
   const int stars = mission->rewardStars[stage - 1];
-  const Action claim = Guard([this, stars, onClaimCallback] {
+  const Handle<HeldReward> reward = HeldReward::Of(*this);
+  const Action claim = Guard([reward, stars, onClaimCallback] {
     OpeReg::GameApi->AddStars(stars);
-    if (owedCoins > 0) onClaimCallback(std::exchange(owedCoins, 0));
+    if (std::string debt = reward ? reward->Take() : ""; !debt.empty()) onClaimCallback(std::move(debt));
   });
-  ConstellationRewardOpeDialog::ShowDialog(
-      owedCoins, stars, claim, Guard([this, stage] { collectNodes[stage - 1]->Setup(stage, mission); }));
+  const Action close = Guard([this, stage] {
+    dueStage = 0;
+    collectNodes[stage - 1]->Setup(stage, mission);
+  });
+  ConstellationRewardOpeDialog::ShowDialog(Debts::Owed(WheelMission::StageDebt(stage)), stars, claim, close);
 }
 
 void WheelMissionProgress::Settle() {
-  TakeDueReward();
-  if (owedCoins > 0) OpeReg::GameApi->PayOwedCoins(std::exchange(owedCoins, 0), false);
+  LetGoOfStage();
+  HeldReward::Of(*this).Settle();
 }
 
 REGISTER_COMPONENT(WheelMissionNode);

@@ -5,10 +5,11 @@
 
 namespace brisvane::Wheel {
 
-// One stage on the mission's bar: a chest, and a tick once it is claimed.
+// One stage on the mission's bar: a chest, and a tick once it is claimed. A stage that is due
+// shows its chest until its reward has been handed out.
 class WheelMissionNode final : public Component {
  public:
-  void Setup(int number, WheelMissionRef shown);
+  void Setup(int number, WheelMissionRef shown, bool isDue = false);
   void ShowRewardAnim(Action onComplete);
 
  private:
@@ -25,21 +26,25 @@ class WheelMissionProgress final : public Component {
  public:
   // With `isFake` it shows the progress before the last match.
   void Init(WheelMissionRef shown, bool isFake);
-  // Grows to the progress, and hands out the stage that this reaches.
-  void Refresh(std::function<void(bool isReward)> onComplete, std::function<void(int coins)> onClaimCallback);
+  // Grows to the progress, and hands out the stage that this reaches: the claim is given the
+  // stage's debt (see Debts) to pay.
+  void Refresh(std::function<void(bool isReward)> onComplete,
+               std::function<void(std::string debt)> onClaimCallback);
   // For a screen that goes early: pays at once what the player has reached and not yet had.
   void Settle();
 
  private:
   float ShareOf(int count) const { return static_cast<float>(count) / mission->targetCount(); }
   void ShowCount(int count);
-  // Takes over the coins of the stage that the last match reached, which the mission owes.
-  void TakeDueReward();
-  void ClaimReward(int stage, std::function<void(int coins)> onClaimCallback);
+  // Once for each stage: it is handed out, or paid as the screen goes.
+  void LetGoOfStage();
+  void ClaimReward(int stage, std::function<void(std::string debt)> onClaimCallback);
 
   WheelMissionRef mission;
   std::vector<Handle<WheelMissionNode>> collectNodes;
-  int owedCoins = 0;
+  // The stage whose reward the last match reached and this bar holds, or 0.
+  int dueStage = 0;
+  int heldStage = 0;
 };
 
 }  // namespace brisvane::Wheel

@@ -2,7 +2,7 @@
 
 #include "frame/helpers/collection_helper.h"
 #include "liveops/rules/ope_cplayer_prefs.h"
-#include "liveops/rules/ope_reg.h"
+#include "story/rules/debts.h"
 
 namespace brisvane::Wheel {
 
@@ -53,14 +53,17 @@ void WheelMission::AddProgress(int count) {
   if (progress >= targetCount()) return;
   progress = std::min(progress + count, targetCount());
   lastAppend = count;
-  rewardDue = 0;
   const int reached = count > 0 ? StageAtProgress() : 0;
   if (reached == 0 || IsClaimStageReward(reached)) return Save();
   // Only this match's end dialog would hand the stage out, so a kill must not lose it.
-  rewardDue = reached;
+  Debts::OweAs(StageDebt(reached), rewardCoins.at(reached - 1));
   RecordClaimReward(reached);
-  OpeReg::GameApi->OweCoins(rewardCoins.at(reached - 1));
+  OpeCPlayerPrefs::Save();
 }
+
+std::string WheelMission::StageDebt(int number) { return fmt::format("wheel_stage_{}", number); }
+
+bool WheelMission::IsStageRewardOwed(int number) const { return Debts::IsOwed(StageDebt(number)); }
 
 void WheelMission::RecordClaimReward(int number) {
   claimRecord.push_back(number);

@@ -19,6 +19,10 @@ struct WheelMission {
   // The stage whose target is just the progress, or 0.
   int StageAtProgress() const;
   bool IsClaimStageReward(int number) const { return std::ranges::count(claimRecord, number) > 0; }
+  // The debt (see Debts) that a stage's coins are owed under, from the match that reaches the
+  // stage until its reward is handed out.
+  static std::string StageDebt(int number);
+  bool IsStageRewardOwed(int number) const;
   std::string ToUnReachString(int number) const;
 
   // A stage that this reaches is claimed and its coins owed in the same save.
@@ -31,8 +35,6 @@ struct WheelMission {
   int progress = 0;
   // Not stored.
   int lastAppend = 0;
-  // Not stored: the stage that the last match reached, whose reward its end dialog still shows.
-  int rewardDue = 0;
   std::vector<int> missionStage;
   std::vector<int> rewardCoins;
   std::vector<int> rewardStars;

@@ -15,6 +15,7 @@
 #include "frame/storage/pref_keys.h"
 #include "play/home/story_road.h"
 #include "story/rules/currency_manager.h"
+#include "story/rules/debts.h"
 
 namespace brisvane {
 namespace {
@@ -48,7 +49,7 @@ class KilledGameTest : public StoryRoad {
  protected:
   static Saved Now(bool done) {
     // Coins still owed when the game dies are credited on its next start.
-    const int coins = CurrencyManager::DiamondCount() + CurrencyManager::OwedCount();
+    const int coins = CurrencyManager::DiamondCount() + Debts::Total();
     return {done, coins, engine::Preferences::GetInt(PrefKeys::MAX_PASSED_LEVEL)};
   }
 

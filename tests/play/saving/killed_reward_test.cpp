@@ -4,12 +4,23 @@
 #include <csignal>
 
 #include "battle/rules/operation_event_task.h"
+#include "crossword/dialogs/cross_challenge_reward_context.h"
+#include "crossword/rules/cross_streak.h"
 #include "driver/game_state.h"
 #include "engine/storage/descriptor.h"
+#include "frame/dialogs/dialog_manager.h"
 #include "frame/storage/cplayer_prefs.h"
 #include "frame/storage/pref_keys.h"
+#include "home/challenge/challenge_win_dialog_context.h"
+#include "home/lucky_spin/ad_reward_dialog_context.h"
+#include "home/notices/add_diamonds_dialog.h"
+#include "liveops/promotion/trans_flow_ad_item.h"
 #include "liveops/rules/activity_helper.h"
+#include "liveops/rules/operation_event_manager.h"
+#include "liveops/rules/transfer_flow_ad_manager.h"
+#include "liveops/toolkit/add_credits_action.h"
 #include "story/rules/currency_manager.h"
+#include "story/rules/debts.h"
 #include "support/board_test.h"
 #include "wheel/rules/wheel_mission.h"
 #include "wheel/rules/wheel_user_info.h"
@@ -21,6 +32,10 @@ constexpr int kBattleLevel = 12;
 constexpr int kWheelLevel = 27;
 constexpr int kChallengeLevel = 31;
 constexpr int kCoins = 500;
+constexpr int kLuckySpinCoins = 60;
+constexpr int kFirstChallengeWin = 4;
+constexpr int kPigSavings = 1200;
+constexpr int kEventCoins = 150;
 constexpr double kMatchTime = 60;
 // Long enough for the claim to set the coins flying, too short for them to land.
 constexpr double kFlightStarted = 0.2;
@@ -95,7 +110,7 @@ class KilledRewardTest : public BoardTest {
     Launch();
     Wait(1);
     EXPECT_EQ(Coins(), killedWith + reward);
-    EXPECT_EQ(CurrencyManager::OwedCount(), 0);
+    EXPECT_EQ(Debts::Total(), 0);
   }
 };
 
@@ -192,6 +207,73 @@ TEST_F(KilledRewardTest, AWatchedFreeCoinsVideoWhosePopUpIsOnScreenWhenTheGameIs
   });
 
   ExpectPaidOnceAfterTheKill(killedWith, kVideoCoins);
+}
+
+// Every other place that holds a reward on screen or sends one flying, killed while it holds it
+// or while its coins fly: the next start pays what it held, and only that, and nothing more later.
+struct HeldRewardSite {
+  const char* name;
+  std::function<void()> reach;
+  // Seconds from reaching it to the kill.
+  double held;
+  int reward;
+};
+
+void ClaimAnApp() {
+  AdContent offer;
+  offer.pkg = "com.example.app";
+  offer.isInstalledByTrf = true;
+  const Handle<TransFlowAdItem> item = Instantiate<TransFlowAdItem>("Evt/TransFlowAdItem");
+  item->SetContent(offer, [](std::string debt) { AddDiamondsDialog::Pay(std::move(debt)); });
+  item->Find<Button>("RewardButton")->clicked.Emit();
+}
+
+void BreakThePig() {
+  OperationEventManager::AddBankCoins(kPigSavings - OperationEventManager::GetBankCoins());
+  OperationEventManager::MarkBought(Bank::Piggy);
+  OperationEventManager::PayOut(Bank::Piggy, true);
+}
+
+const HeldRewardSite kHeldRewardSites[] = {
+    {"a lucky spin's pack offered for a video",
+     [] {
+       DialogManager::ShowDialog(
+           DialogType::AdRewardDialog,
+           AdRewardDialogContext(kLuckySpinCoins, 3, LuckySpinResult::DiamondPackB, "lucky_spin"));
+     },
+     1, kLuckySpinCoins},
+    {"a challenge win's coins before they fly",
+     [] { DialogManager::ShowDialog(DialogType::ChallengeWinDialog, ChallengeWinDialogContext(1)); }, 0.2,
+     kFirstChallengeWin},
+    {"a challenge win's coins in flight",
+     [] { DialogManager::ShowDialog(DialogType::ChallengeWinDialog, ChallengeWinDialogContext(1)); }, 0.8,
+     kFirstChallengeWin},
+    {"the crossword's streak in flight",
+     [] {
+       DialogManager::ShowDialog(DialogType::CrossChallengeRewardDialog,
+                                 CrossChallenge::CrossChallengeRewardContext(true, "cross"));
+     },
+     0.8, CrossChallenge::CrossStreak::kRewards.front()},
+    {"a promoted app's reward in flight", ClaimAnApp, 0.2, TransFlowAdItem::coinCount},
+    {"a bought piggy bank in flight", BreakThePig, 0.2, kPigSavings},
+    {"a live event's coins in flight", [] { AddCreditsAction::AddCredits(kEventCoins, Vec2(0), Vec2(1)); },
+     0.2, kEventCoins},
+};
+
+TEST_F(KilledRewardTest, EveryOtherRewardHeldOnScreenOrInFlightWhenTheGameIsKilledIsPaidOnce) {
+  for (const HeldRewardSite& site : kHeldRewardSites) {
+    SCOPED_TRACE(site.name);
+    Prepare(kChallengeLevel, site.name);
+    const int killedWith = CoinsWhenKilled([&] {
+      Launch();
+      WaitForScene("Home");
+      site.reach();
+      Wait(site.held);
+      if (const int owed = Debts::Total(); owed != site.reward)
+        throw std::runtime_error(fmt::format("{} owed instead of {}", owed, site.reward));
+    });
+    ExpectPaidOnceAfterTheKill(killedWith, site.reward);
+  }
 }
 
 }  // namespace

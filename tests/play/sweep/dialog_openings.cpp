@@ -30,6 +30,7 @@
 #include "liveops/rules/transfer_flow_ad_manager.h"
 #include "liveops/toolkit/ope_toasts.h"
 #include "story/guides/guide_dialog_contexts.h"
+#include "story/rules/debts.h"
 #include "story/rules/game_data.h"
 #include "wheel/dialogs/match_dialogs.h"
 
@@ -108,7 +109,8 @@ const DialogOpening kOpenings[] = {
      [] { Show(DialogType::VIPDailyRewardDialog, VIPDailyRewardDialogContext(kRewardCoins, kRewardHints)); }},
     {"AddDiamondsAnimate_2", "Synopsis",
      [] {
-       Show(DialogType::AddDiamondsAnimate_2, AddDiamondsDialogContext(1, {0, 0}, 1, nullptr));
+       Show(DialogType::AddDiamondsAnimate_2,
+            AddDiamondsDialogContext(Debts::Owe("flight", 1), {0, 0}, 1, nullptr));
      }},
     {"CaptainSayingDialog", "Synopsis",
      [] {

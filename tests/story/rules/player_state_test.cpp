@@ -29,19 +29,6 @@ TEST_F(PlayerStateTest, TheWalletAnnouncesAndKeepsEveryChange) {
   EXPECT_EQ(CurrencyManager::DiamondCount(), INT_MAX);
 }
 
-TEST_F(PlayerStateTest, CoinsStillOwedWhenTheGameStoppedAreCreditedOnceAsTheWalletOpens) {
-  CurrencyManager::Owe(40);
-  CPlayerPrefs::Save();
-  Restart();
-  // Owed before anything read the balance: this run's debt must not be taken for the last one's.
-  CurrencyManager::Owe(10);
-  EXPECT_EQ(CurrencyManager::DiamondCount(), 60 + 40);
-  CurrencyManager::PayOwed(10);
-  Restart();
-  EXPECT_EQ(CurrencyManager::DiamondCount(), 60 + 40 + 10);
-  EXPECT_EQ(CurrencyManager::OwedCount(), 0);
-}
-
 TEST_F(PlayerStateTest, OldCoinsAreConvertedOnce) {
   for (const auto& [coins, bonus] :
        {std::pair{150, 0}, {1000, 8}, {2200, 20}, {2300, 22}, {4200, 60}, {5000, 84}}) {

@@ -41,10 +41,13 @@ class BaseAPI {
  private:
   bool RestoreFromCache(const std::string& cacheKey) const;
   bool IsEnvelope(const std::string& data) const;
-  void HandleAnswer(const HttpClient& client, const std::string& cacheKey) const;
   void Fail(const std::string& msg, int code) const;
 
   Handle<const Mortal> hostObject;
+
+ protected:
+  // What a call does with a server's answer.
+  void HandleAnswer(const HttpClient& client, const std::string& cacheKey) const;
 };
 
 }  // namespace brisvane

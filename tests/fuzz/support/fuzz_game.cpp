@@ -86,6 +86,7 @@ void Prepare() {
   std::string pattern = (std::filesystem::temp_directory_path() / "brisvane-fuzz-XXXXXX").string();
   if (!mkdtemp(pattern.data())) std::abort();
   FolderPath() = pattern + "/data";
+  std::atexit([] { std::filesystem::remove_all(std::filesystem::path(FolderPath()).parent_path()); });
   BeginRun();
 }
 

@@ -128,6 +128,42 @@ TEST(SerializerTest, SharedRecordsStaySharedAndCyclesAreRefused) {
   child->children.clear();
 }
 
+// The platform writes a null for each empty cell of a grid; earlier builds of the game wrote runs.
+TEST(SerializerTest, ReadsTheEmptyCellsOfAGridOneByOneOrInRuns) {
+  const auto grid = [](const std::function<void(ByteWriter&)>& fiveNulls) {
+    return nrbf::ReadGraph(Stream([&](ByteWriter& out) {
+      WriteRecord(out, RecordType::BinaryArray, {1});
+      out.Write(nrbf::ArrayShape::Rectangular);
+      for (const int32_t number : {2, 2, 3}) out.Write(number);
+      out.Write(nrbf::BinaryType::String);
+      fiveNulls(out);
+      WriteRecord(out, RecordType::BinaryObjectString, {2});
+      out.WriteText("last");
+    }));
+  };
+  const std::function<void(ByteWriter&)> forms[] = {
+      [](ByteWriter& out) {
+        for (int cell = 0; cell < 5; ++cell) out.Write(RecordType::ObjectNull);
+      },
+      [](ByteWriter& out) {
+        out.Write(RecordType::ObjectNullMultiple256);
+        out.Write(uint8_t{5});
+      },
+      [](ByteWriter& out) {
+        out.Write(RecordType::ObjectNull);
+        WriteRecord(out, RecordType::ObjectNullMultiple, {4});
+      },
+  };
+  std::vector<nrbf::Value> cells(5);
+  cells.push_back(nrbf::ObjectId{2});
+  for (const auto& form : forms) {
+    const nrbf::Graph read = grid(form);
+    const auto& array = std::get<nrbf::Array>(read.objects.at(read.root));
+    EXPECT_EQ(array.lengths, std::vector({2, 3}));
+    EXPECT_EQ(array.values, cells);
+  }
+}
+
 TEST(SerializerTest, RefusesStreamsThatAskForTooMuch) {
   const auto nullArrays = [](int count, int32_t length) {
     return Stream([=](ByteWriter& out) {

@@ -61,12 +61,14 @@ class GraphWriter {
     }
   }
 
+  // The platform's reader takes a run of nulls for one cell of an array of more dimensions than one.
   void WriteBody(ObjectId id, const Array& array) {
     WriteArrayHeader(id, array);
+    const bool takesRuns = array.lengths.size() == 1;
     for (auto next = array.values.begin(); next != array.values.end();) {
       const auto afterNulls =
           std::find_if(next, array.values.end(), [](Value value) { return value != Value(); });
-      if (afterNulls - next > 1) {
+      if (takesRuns && afterNulls - next > 1) {
         WriteNullRun(static_cast<int32_t>(afterNulls - next));
         next = afterNulls;
       } else {

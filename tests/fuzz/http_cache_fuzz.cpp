@@ -20,7 +20,7 @@ class CachedCall : public brisvane::BaseAPI {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Prepare();
   const std::string bytes = fuzz::Text(data, size);
-  // The index, then after the first line feed the answer that its first key names.
+  // The index, then after the first line feed the answer cached under the call's key.
   const size_t split = bytes.find('\n');
   const brisvane::HttpClientBuilder request;
   fuzz::PlaceFile("HttpCache/dic", bytes.substr(0, split));

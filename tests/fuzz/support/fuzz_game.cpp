@@ -30,7 +30,6 @@ class FuzzedHost final : public brisvane::AndroidAPI {
   std::string GetConfigString(bool) override { return Host().config; }
   std::string GetTestConfig() override { return Host().testConfig; }
   std::string GetActConfig() override { return Host().activityConfig; }
-  std::string GetLaunchURLString() override { return Host().launchUrl; }
   // Answers reach the readers as the host decoded them.
   std::string eud(const std::string& text) override { return text; }
   std::string eudd(const std::string& text) override { return text; }

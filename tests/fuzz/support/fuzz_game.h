@@ -9,12 +9,11 @@
 
 namespace fuzz {
 
-// What the stand-in host hands the game: the remote, A/B and live-event configurations and the launch link.
+// What the stand-in host hands the game: the remote, A/B and live-event configurations.
 struct HostAnswers {
   std::string config;
   std::string testConfig;
   std::string activityConfig;
-  std::string launchUrl;
 };
 
 // A silent log, a virtual clock, a data folder of its own and a host that answers from Host().

@@ -1,13 +1,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
+#include <filesystem>
 
 #include "battle/rules/operation_event_task.h"
 #include "crossword/dialogs/cross_challenge_reward_context.h"
 #include "crossword/rules/cross_streak.h"
 #include "driver/game_state.h"
 #include "engine/storage/descriptor.h"
+#include "engine/storage/files.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/storage/cplayer_prefs.h"
 #include "frame/storage/pref_keys.h"
@@ -112,6 +115,71 @@ class KilledRewardTest : public BoardTest {
     EXPECT_EQ(Coins(), killedWith + reward);
     EXPECT_EQ(Debts::Total(), 0);
   }
+
+  // Plays `stretch` from home in copies of a prepared player, each killed before another of the
+  // save steps that the stretch takes. Each next start holds the reward or not, and a second start
+  // pays nothing more.
+  void KillAtEverySaveStep(std::string_view site, const std::function<void()>& stretch, int reward) {
+    Prepare(kChallengeLevel, site);
+    const std::string prepared = options.launch.dataDir;
+    const auto copy = [this, &prepared](int run) {
+      options.launch.dataDir = fmt::format("{} {}", prepared, run);
+      std::filesystem::copy(prepared, options.launch.dataDir, std::filesystem::copy_options::recursive);
+    };
+    copy(0);
+    const int steps = StepsWhenKilled(INT_MAX, stretch);
+    EXPECT_GT(steps, 1) << "the stretch saved nothing";
+    for (int fatal = 1; fatal <= steps; ++fatal) {
+      SCOPED_TRACE(fmt::format("killed before save step {} of {}", fatal, steps));
+      copy(fatal);
+      StepsWhenKilled(fatal, stretch);
+      Launch();
+      Wait(1);
+      const int coins = Coins();
+      EXPECT_TRUE(coins == kCoins || coins == kCoins + reward) << coins;
+      Launch();
+      Wait(1);
+      EXPECT_EQ(Coins(), coins);
+      EXPECT_EQ(Debts::Total(), 0);
+      // A copy starts from a game that is not running.
+      Quit();
+    }
+  }
+
+  // How many save steps a copy took, killed before step `fatal` or else at the stretch's end.
+  int StepsWhenKilled(int fatal, const std::function<void()>& stretch) {
+    int ends[2];
+    EXPECT_EQ(pipe(ends), 0);
+    const engine::Descriptor reading(ends[0]);
+    const engine::Descriptor writing(ends[1]);
+    const pid_t child = fork();
+    if (child == 0) {
+      int steps = 0;
+      const auto tell = [&steps, &writing] {
+        if (write(writing.Number(), &steps, sizeof steps) != sizeof steps) _exit(EXIT_FAILURE);
+      };
+      try {
+        Launch();
+        WaitForScene("Home");
+        engine::Files::BeforeSaveStep([&](engine::Files::SaveStep) {
+          if (++steps < fatal) return;
+          tell();
+          raise(SIGKILL);
+        });
+        stretch();
+        tell();
+      } catch (const std::runtime_error&) {
+        _exit(EXIT_FAILURE);
+      }
+      raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the copy failed on its way";
+    int steps = 0;
+    EXPECT_EQ(read(reading.Number(), &steps, sizeof steps), static_cast<ssize_t>(sizeof steps));
+    return steps;
+  }
 };
 
 // A lost match of a "collect" task counts, and the count reaches the first chest.
@@ -214,8 +282,8 @@ TEST_F(KilledRewardTest, AWatchedFreeCoinsVideoWhosePopUpIsOnScreenWhenTheGameIs
 struct HeldRewardSite {
   const char* name;
   std::function<void()> reach;
-  // Seconds from reaching it to the kill.
-  double held;
+  // Seconds from reaching it to each kill.
+  std::vector<double> held;
   int reward;
 };
 
@@ -241,38 +309,56 @@ const HeldRewardSite kHeldRewardSites[] = {
            DialogType::AdRewardDialog,
            AdRewardDialogContext(kLuckySpinCoins, 3, LuckySpinResult::DiamondPackB, "lucky_spin"));
      },
-     1, kLuckySpinCoins},
-    {"a challenge win's coins before they fly",
-     [] { DialogManager::ShowDialog(DialogType::ChallengeWinDialog, ChallengeWinDialogContext(1)); }, 0.2,
-     kFirstChallengeWin},
-    {"a challenge win's coins in flight",
-     [] { DialogManager::ShowDialog(DialogType::ChallengeWinDialog, ChallengeWinDialogContext(1)); }, 0.8,
+     {1},
+     kLuckySpinCoins},
+    {"a challenge win's coins, before and while they fly",
+     [] { DialogManager::ShowDialog(DialogType::ChallengeWinDialog, ChallengeWinDialogContext(1)); },
+     {0.2, 0.8},
      kFirstChallengeWin},
     {"the crossword's streak in flight",
      [] {
        DialogManager::ShowDialog(DialogType::CrossChallengeRewardDialog,
                                  CrossChallenge::CrossChallengeRewardContext(true, "cross"));
      },
-     0.8, CrossChallenge::CrossStreak::kRewards.front()},
-    {"a promoted app's reward in flight", ClaimAnApp, 0.2, TransFlowAdItem::coinCount},
-    {"a bought piggy bank in flight", BreakThePig, 0.2, kPigSavings},
-    {"a live event's coins in flight", [] { AddCreditsAction::AddCredits(kEventCoins, Vec2(0), Vec2(1)); },
-     0.2, kEventCoins},
+     {0.8},
+     CrossChallenge::CrossStreak::kRewards.front()},
+    {"a promoted app's reward in flight", ClaimAnApp, {0.2}, TransFlowAdItem::coinCount},
+    {"a bought piggy bank in flight", BreakThePig, {0.2}, kPigSavings},
+    {"a live event's coins in flight",
+     [] { AddCreditsAction::AddCredits(kEventCoins, Vec2(0), Vec2(1)); },
+     {0.2},
+     kEventCoins},
 };
+
+TEST_F(KilledRewardTest, EveryOtherRewardKilledBeforeEachSaveStepIsPaidAtMostOnce) {
+  constexpr double kUntilPaid = 3;
+  for (const HeldRewardSite& site : kHeldRewardSites) {
+    SCOPED_TRACE(site.name);
+    KillAtEverySaveStep(
+        site.name,
+        [&] {
+          site.reach();
+          Wait(kUntilPaid);
+        },
+        site.reward);
+  }
+}
 
 TEST_F(KilledRewardTest, EveryOtherRewardHeldOnScreenOrInFlightWhenTheGameIsKilledIsPaidOnce) {
   for (const HeldRewardSite& site : kHeldRewardSites) {
-    SCOPED_TRACE(site.name);
-    Prepare(kChallengeLevel, site.name);
-    const int killedWith = CoinsWhenKilled([&] {
-      Launch();
-      WaitForScene("Home");
-      site.reach();
-      Wait(site.held);
-      if (const int owed = Debts::Total(); owed != site.reward)
-        throw std::runtime_error(fmt::format("{} owed instead of {}", owed, site.reward));
-    });
-    ExpectPaidOnceAfterTheKill(killedWith, site.reward);
+    for (const double held : site.held) {
+      SCOPED_TRACE(fmt::format("{}, killed after {} s", site.name, held));
+      Prepare(kChallengeLevel, fmt::format("{} {}", site.name, held));
+      const int killedWith = CoinsWhenKilled([&] {
+        Launch();
+        WaitForScene("Home");
+        site.reach();
+        Wait(held);
+        if (const int owed = Debts::Total(); owed != site.reward)
+          throw std::runtime_error(fmt::format("{} owed instead of {}", owed, site.reward));
+      });
+      ExpectPaidOnceAfterTheKill(killedWith, site.reward);
+    }
   }
 }
 

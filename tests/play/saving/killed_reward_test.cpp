@@ -287,6 +287,8 @@ struct HeldRewardSite {
   int reward;
 };
 
+void PrintTo(const HeldRewardSite& site, std::ostream* out) { *out << site.name; }
+
 void ClaimAnApp() {
   AdContent offer;
   offer.pkg = "com.example.app";
@@ -330,37 +332,54 @@ const HeldRewardSite kHeldRewardSites[] = {
      kEventCoins},
 };
 
-TEST_F(KilledRewardTest, EveryOtherRewardKilledBeforeEachSaveStepIsPaidAtMostOnce) {
+// Each place on its own, so that they run side by side.
+class KilledHeldRewardTest : public KilledRewardTest, public testing::WithParamInterface<HeldRewardSite> {};
+
+TEST_P(KilledHeldRewardTest, KilledBeforeEachSaveStepIsPaidAtMostOnce) {
   constexpr double kUntilPaid = 3;
-  for (const HeldRewardSite& site : kHeldRewardSites) {
-    SCOPED_TRACE(site.name);
-    KillAtEverySaveStep(
-        site.name,
-        [&] {
-          site.reach();
-          Wait(kUntilPaid);
-        },
-        site.reward);
+  const HeldRewardSite& site = GetParam();
+  KillAtEverySaveStep(
+      site.name,
+      [&] {
+        site.reach();
+        Wait(kUntilPaid);
+      },
+      site.reward);
+}
+
+TEST_P(KilledHeldRewardTest, KilledWhileHeldOrInFlightIsPaidOnce) {
+  const HeldRewardSite& site = GetParam();
+  for (const double held : site.held) {
+    SCOPED_TRACE(fmt::format("killed after {} s", held));
+    Prepare(kChallengeLevel, fmt::format("{} {}", site.name, held));
+    const int killedWith = CoinsWhenKilled([&] {
+      Launch();
+      WaitForScene("Home");
+      site.reach();
+      Wait(held);
+      if (const int owed = Debts::Total(); owed != site.reward)
+        throw std::runtime_error(fmt::format("{} owed instead of {}", owed, site.reward));
+    });
+    ExpectPaidOnceAfterTheKill(killedWith, site.reward);
   }
 }
 
-TEST_F(KilledRewardTest, EveryOtherRewardHeldOnScreenOrInFlightWhenTheGameIsKilledIsPaidOnce) {
-  for (const HeldRewardSite& site : kHeldRewardSites) {
-    for (const double held : site.held) {
-      SCOPED_TRACE(fmt::format("{}, killed after {} s", site.name, held));
-      Prepare(kChallengeLevel, fmt::format("{} {}", site.name, held));
-      const int killedWith = CoinsWhenKilled([&] {
-        Launch();
-        WaitForScene("Home");
-        site.reach();
-        Wait(held);
-        if (const int owed = Debts::Total(); owed != site.reward)
-          throw std::runtime_error(fmt::format("{} owed instead of {}", owed, site.reward));
-      });
-      ExpectPaidOnceAfterTheKill(killedWith, site.reward);
+// "a bought piggy bank in flight" is ABoughtPiggyBankInFlight.
+std::string NameOf(const testing::TestParamInfo<HeldRewardSite>& info) {
+  std::string name;
+  bool isWordStart = true;
+  for (const char letter : std::string_view(info.param.name)) {
+    if (!std::isalnum(static_cast<unsigned char>(letter))) {
+      isWordStart = letter == ' ';
+      continue;
     }
+    name += isWordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+    isWordStart = false;
   }
+  return name;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryOtherReward, KilledHeldRewardTest, testing::ValuesIn(kHeldRewardSites), NameOf);
 
 }  // namespace
 }  // namespace brisvane

@@ -39,6 +39,7 @@ constexpr int kLuckySpinCoins = 60;
 constexpr int kFirstChallengeWin = 4;
 constexpr int kPigSavings = 1200;
 constexpr int kEventCoins = 150;
+constexpr const char* kPromotedApp = "com.example.app";
 constexpr double kMatchTime = 60;
 // Long enough for the claim to set the coins flying, too short for them to land.
 constexpr double kFlightStarted = 0.2;
@@ -117,9 +118,10 @@ class KilledRewardTest : public BoardTest {
   }
 
   // Plays `stretch` from home in copies of a prepared player, each killed before another of the
-  // save steps that the stretch takes. Each next start holds the reward or not, and a second start
-  // pays nothing more.
-  void KillAtEverySaveStep(std::string_view site, const std::function<void()>& stretch, int reward) {
+  // save steps that the stretch takes. Each next start holds the reward or not, and holds it where
+  // `isSpent` says that what earned it is used up; a second start pays nothing more.
+  void KillAtEverySaveStep(std::string_view site, const std::function<void()>& stretch, int reward,
+                           const std::function<bool()>& isSpent) {
     Prepare(kChallengeLevel, site);
     const std::string prepared = options.launch.dataDir;
     const auto copy = [this, &prepared](int run) {
@@ -137,6 +139,9 @@ class KilledRewardTest : public BoardTest {
       Wait(1);
       const int coins = Coins();
       EXPECT_TRUE(coins == kCoins || coins == kCoins + reward) << coins;
+      if (isSpent) {
+        EXPECT_EQ(isSpent(), coins == kCoins + reward) << "what earned it is spent exactly when it is paid";
+      }
       Launch();
       Wait(1);
       EXPECT_EQ(Coins(), coins);
@@ -285,13 +290,15 @@ struct HeldRewardSite {
   // Seconds from reaching it to each kill.
   std::vector<double> held;
   int reward;
+  // Whether what earned the reward is used up, where a save records that.
+  std::function<bool()> isSpent;
 };
 
 void PrintTo(const HeldRewardSite& site, std::ostream* out) { *out << site.name; }
 
 void ClaimAnApp() {
   AdContent offer;
-  offer.pkg = "com.example.app";
+  offer.pkg = kPromotedApp;
   offer.isInstalledByTrf = true;
   const Handle<TransFlowAdItem> item = Instantiate<TransFlowAdItem>("Evt/TransFlowAdItem");
   item->SetContent(offer, [](std::string debt) { AddDiamondsDialog::Pay(std::move(debt)); });
@@ -323,9 +330,18 @@ const HeldRewardSite kHeldRewardSites[] = {
                                  CrossChallenge::CrossChallengeRewardContext(true, "cross"));
      },
      {0.8},
-     CrossChallenge::CrossStreak::kRewards.front()},
-    {"a promoted app's reward in flight", ClaimAnApp, {0.2}, TransFlowAdItem::coinCount},
-    {"a bought piggy bank in flight", BreakThePig, {0.2}, kPigSavings},
+     CrossChallenge::CrossStreak::kRewards.front(),
+     [] { return CrossChallenge::CrossStreak::DaysSinceClaim() == 0; }},
+    {"a promoted app's reward in flight",
+     ClaimAnApp,
+     {0.2},
+     TransFlowAdItem::coinCount,
+     [] { return TransferFlowAdManager::IsTrfAdRewarded(kPromotedApp); }},
+    {"a bought piggy bank in flight",
+     BreakThePig,
+     {0.2},
+     kPigSavings,
+     [] { return OperationEventManager::GetBankCoins() == 0; }},
     {"a live event's coins in flight",
      [] { AddCreditsAction::AddCredits(kEventCoins, Vec2(0), Vec2(1)); },
      {0.2},
@@ -344,7 +360,7 @@ TEST_P(KilledHeldRewardTest, KilledBeforeEachSaveStepIsPaidAtMostOnce) {
         site.reach();
         Wait(kUntilPaid);
       },
-      site.reward);
+      site.reward, site.isSpent);
 }
 
 TEST_P(KilledHeldRewardTest, KilledWhileHeldOrInFlightIsPaidOnce) {

@@ -17,8 +17,10 @@
 #include "home/challenge/challenge_win_dialog_context.h"
 #include "home/lucky_spin/ad_reward_dialog_context.h"
 #include "home/notices/add_diamonds_dialog.h"
+#include "home/rules/free_coins.h"
 #include "liveops/promotion/trans_flow_ad_item.h"
 #include "liveops/rules/activity_helper.h"
+#include "liveops/rules/ope_reg.h"
 #include "liveops/rules/operation_event_manager.h"
 #include "liveops/rules/transfer_flow_ad_manager.h"
 #include "liveops/toolkit/add_credits_action.h"
@@ -39,6 +41,9 @@ constexpr int kLuckySpinCoins = 60;
 constexpr int kFirstChallengeWin = 4;
 constexpr int kPigSavings = 1200;
 constexpr int kEventCoins = 150;
+constexpr int kVideoCoins = 25;
+constexpr int kBattleChestCoins = 50;
+constexpr int kWheelStageCoins = 40;
 constexpr const char* kPromotedApp = "com.example.app";
 constexpr double kMatchTime = 60;
 // Long enough for the claim to set the coins flying, too short for them to land.
@@ -75,18 +80,21 @@ class KilledRewardTest : public BoardTest {
     int ends[2];
     EXPECT_EQ(pipe(ends), 0);
     const engine::Descriptor reading(ends[0]);
-    const engine::Descriptor writing(ends[1]);
+    engine::Descriptor writing(ends[1]);
     const pid_t child = fork();
     if (child == 0) {
       try {
         toTheKill();
         const int coins = Coins();
         if (write(writing.Number(), &coins, sizeof coins) != sizeof coins) _exit(EXIT_FAILURE);
-      } catch (const std::runtime_error&) {
+      } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "%s\n", error.what());
         _exit(EXIT_FAILURE);
       }
       raise(SIGKILL);
     }
+    // Else a copy that fails before it writes would leave the read waiting for ever.
+    writing = engine::Descriptor();
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status)) << "the copy never reached the reward";
@@ -120,9 +128,9 @@ class KilledRewardTest : public BoardTest {
   // Plays `stretch` from home in copies of a prepared player, each killed before another of the
   // save steps that the stretch takes. Each next start holds the reward or not, and holds it where
   // `isSpent` says that what earned it is used up; a second start pays nothing more.
-  void KillAtEverySaveStep(std::string_view site, const std::function<void()>& stretch, int reward,
+  void KillAtEverySaveStep(int level, std::string_view site, const std::function<void()>& stretch, int reward,
                            const std::function<bool()>& isSpent) {
-    Prepare(kChallengeLevel, site);
+    Prepare(level, site);
     const std::string prepared = options.launch.dataDir;
     const auto copy = [this, &prepared](int run) {
       options.launch.dataDir = fmt::format("{} {}", prepared, run);
@@ -156,7 +164,7 @@ class KilledRewardTest : public BoardTest {
     int ends[2];
     EXPECT_EQ(pipe(ends), 0);
     const engine::Descriptor reading(ends[0]);
-    const engine::Descriptor writing(ends[1]);
+    engine::Descriptor writing(ends[1]);
     const pid_t child = fork();
     if (child == 0) {
       int steps = 0;
@@ -173,11 +181,14 @@ class KilledRewardTest : public BoardTest {
         });
         stretch();
         tell();
-      } catch (const std::runtime_error&) {
+      } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "%s\n", error.what());
         _exit(EXIT_FAILURE);
       }
       raise(SIGKILL);
     }
+    // Else a copy that fails before it writes would leave the read waiting for ever.
+    writing = engine::Descriptor();
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status)) << "the copy failed on its way";
@@ -292,6 +303,8 @@ struct HeldRewardSite {
   int reward;
   // Whether what earned the reward is used up, where a save records that.
   std::function<bool()> isSpent;
+  // Where the player stands, for a reward that opens on the way.
+  int level = kChallengeLevel;
 };
 
 void PrintTo(const HeldRewardSite& site, std::ostream* out) { *out << site.name; }
@@ -303,6 +316,32 @@ void ClaimAnApp() {
   const Handle<TransFlowAdItem> item = Instantiate<TransFlowAdItem>("Evt/TransFlowAdItem");
   item->SetContent(offer, [](std::string debt) { AddDiamondsDialog::Pay(std::move(debt)); });
   item->Find<Button>("RewardButton")->clicked.Emit();
+}
+
+// As a match does that reaches the battle's first chest, and as its dialog's claim then does.
+void ReachAndClaimTheFirstChest() {
+  const ActivityRef event = ActivityHelper::GetCurrentActivity(ActivityType::Battle);
+  if (!event) throw std::runtime_error("no battle event");
+  event->targetType = "collect";
+  for (int match = 0; match < event->targets.front().target; ++match)
+    OperationEventTask::Instance().EventFinish(false);
+  OpeReg::GameApi->PayDebt(OperationEventTask::ChestDebt(event->targets.front().target), true);
+}
+
+bool IsTheFirstChestClaimed() {
+  const ActivityRef event = ActivityHelper::GetCurrentActivity(ActivityType::Battle);
+  return OperationEventTask::Instance().IsClaimed(event->targets.front().target);
+}
+
+// As a won match does that reaches a wheel mission's first stage, and as its dialog's claim then does.
+void ReachAndClaimAWheelStage() {
+  const ActivityDetail event(*Json::Parse(fmt::format(
+      R"({{"target_type": "win", "targets": [{{"target": 1, "coin": {}, "star": 1}}, {{"target": 5, "coin": 90, "star": 2}}]}})",
+      kWheelStageCoins)));
+  Wheel::WheelMissionManager& missions = Wheel::WheelMissionManager::Instance();
+  missions.SetMission(Wheel::WheelMission::Of(event));
+  missions.PushMission(Wheel::EWheelMission::win, 1);
+  OpeReg::GameApi->PayDebt(Wheel::WheelMission::StageDebt(1), true);
 }
 
 void BreakThePig() {
@@ -342,6 +381,24 @@ const HeldRewardSite kHeldRewardSites[] = {
      {0.2},
      kPigSavings,
      [] { return OperationEventManager::GetBankCoins() == 0; }},
+    {"a watched video's coins in their pop-up",
+     [] {
+       DialogManager::ShowDialog(DialogType::FreeCoinsClamDialog,
+                                 FreeCoinsClamDialogContext(kVideoCoins, FreeCoinsType::VideoReward));
+     },
+     {0.5},
+     kVideoCoins},
+    {"a battle chest from the match that reaches it to its flight",
+     ReachAndClaimTheFirstChest,
+     {0.2},
+     kBattleChestCoins,
+     IsTheFirstChestClaimed,
+     kBattleLevel},
+    {"a wheel mission's stage from the match that reaches it to its flight",
+     ReachAndClaimAWheelStage,
+     {0.2},
+     kWheelStageCoins,
+     [] { return Wheel::WheelMissionManager::Instance().Mission->IsClaimStageReward(1); }},
     {"a live event's coins in flight",
      [] { AddCreditsAction::AddCredits(kEventCoins, Vec2(0), Vec2(1)); },
      {0.2},
@@ -355,7 +412,7 @@ TEST_P(KilledHeldRewardTest, KilledBeforeEachSaveStepIsPaidAtMostOnce) {
   constexpr double kUntilPaid = 3;
   const HeldRewardSite& site = GetParam();
   KillAtEverySaveStep(
-      site.name,
+      site.level, site.name,
       [&] {
         site.reach();
         Wait(kUntilPaid);
@@ -367,7 +424,7 @@ TEST_P(KilledHeldRewardTest, KilledWhileHeldOrInFlightIsPaidOnce) {
   const HeldRewardSite& site = GetParam();
   for (const double held : site.held) {
     SCOPED_TRACE(fmt::format("killed after {} s", held));
-    Prepare(kChallengeLevel, fmt::format("{} {}", site.name, held));
+    Prepare(site.level, fmt::format("{} {}", site.name, held));
     const int killedWith = CoinsWhenKilled([&] {
       Launch();
       WaitForScene("Home");

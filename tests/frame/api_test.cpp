@@ -5,6 +5,7 @@
 #include "engine/storage/files.h"
 #include "frame/game_hooks.h"
 #include "frame/net/api_calls.h"
+#include "frame/net/simple_cache.h"
 #include "support/engine_test.h"
 #include "support/fake_host.h"
 #include "support/loopback_server.h"
@@ -23,7 +24,9 @@ class ApiTest : public EngineTest {
  protected:
   ApiTest() {
     Reg::Domain = server.Url();
-    host.handlers["EUD"] = [](const HostArguments& text) { return DecodeBase64(text[0].AsString()).value(); };
+    host.handlers["EUD"] = [](const HostArguments& text) {
+      return DecodeBase64(text[0].AsString()).value_or("");
+    };
     host.handlers["EUDD"] = [](const HostArguments& text) { return "sealed " + text[0].AsString(); };
   }
 
@@ -130,22 +133,34 @@ TEST_F(ApiTest, ACachedAnswerServesAnyVersionUntilItExpiresOrIsReplaced) {
   EXPECT_EQ(Send(call), "error 0 parse error");
 }
 
-TEST_F(ApiTest, ADamagedCachedAnswerIsAskedForAgain) {
-  auto call = Make();
-  call.IsSaveCache = true;
+// Only the host can open an encoded answer, and a cache hit must cost neither it nor the network.
+TEST_F(ApiTest, ADamagedCachedAnswerIsAskedForAgainAndAWholeOneCostsNothing) {
+  auto plain = Make();
+  auto encoded = Make<ApiGetServerData>();
+  const std::pair<BaseAPI*, std::string> calls[] = {{&plain, R"({"data":1})"},
+                                                    {&encoded, EncodeBase64(R"({"data":1})")}};
   server.Answer(R"({"data":1})");
-  for (const char* damage : {R"({"da)", "\x93\x02\xff\x10"}) {
-    Send(call);
-    std::vector<std::filesystem::path> entries;
-    for (const auto& entry : std::filesystem::directory_iterator(DataFolder::PathOf("HttpCache"))) {
-      if (entry.path().filename() != "dic") entries.push_back(entry.path());
+  for (const auto& [call, data] : calls) {
+    SCOPED_TRACE(data);
+    call->IsSaveCache = true;
+    SimpleCache::Instance().ClearCache(
+        BaseAPI::GetCacheFileName(HttpClientBuilder().Path("content").Param("vid", 1)));
+    for (const char* damage : {R"({"da)", "\x93\x02\xff\x10", "eyJk!XRh"}) {
+      Send(*call);
+      std::vector<std::filesystem::path> entries;
+      for (const auto& entry : std::filesystem::directory_iterator(DataFolder::PathOf("HttpCache"))) {
+        if (entry.path().filename() != "dic") entries.push_back(entry.path());
+      }
+      ASSERT_EQ(entries.size(), 1u);
+      Files::Save(entries[0], damage);
+      server.TakeRequests();
+      EXPECT_EQ(Send(*call), "success " + data);
+      EXPECT_EQ(server.TakeRequests().size(), 1u);
+      FakeHost::TakeCalls();
+      EXPECT_EQ(Send(*call), "cached " + data + "\n");
+      EXPECT_THAT(FakeHost::TakeCalls(), IsEmpty());
+      EXPECT_THAT(server.TakeRequests(), IsEmpty());
     }
-    ASSERT_EQ(entries.size(), 1u);
-    Files::Save(entries[0], damage);
-    server.TakeRequests();
-    EXPECT_EQ(Send(call), R"(success {"data":1})");
-    EXPECT_EQ(server.TakeRequests().size(), 1u);
-    EXPECT_EQ(Send(call), "cached {\"data\":1}\n");
   }
 }
 

@@ -134,6 +134,18 @@ TEST_F(StackTest, AToastIsReusedUntilItStartsToClose) {
   EXPECT_EQ(Story(), "opened cleared third");
 }
 
+TEST_F(StackTest, AToastWithoutWordsShowsNothingAndIsOverAtOnce) {
+  for (const char* words : {"", "  "}) {
+    DialogManager::ShowToast(words, [] { Note("over"); });
+    EXPECT_EQ(Story(), "over");
+    EXPECT_FALSE(DialogManager::IsDialogShowing());
+  }
+  DialogManager::ShowToast("one");
+  Wait(1);
+  DialogManager::ShowToast("");
+  EXPECT_EQ(DialogManager::GetCurrentDialog()->Find<Text>("Message")->GetText(), "one");
+}
+
 TEST_F(StackTest, ASceneChangeClearsEverythingUnderItsCoverAndIgnoresOtherRequests) {
   GameHooks::Get().clearGuides = [] { Note("guides"); };
   GameHooks::Get().clearLiveOpsDialogs = [] { Note("liveops"); };
@@ -161,26 +173,53 @@ TEST_F(StackTest, ACoverWithinASceneRunsItsCallbackOnceAndLifts) {
   EXPECT_TRUE(Stage::Root().AllBelow<TransitionBase>().empty());
 }
 
+// A strip for each 200 units of the screen's diagonal, and the cover is complete 0.3 s after the last starts.
+TEST_F(StackTest, TheBlindHasAStripForEachStepOfTheDiagonalAndCoversWhenTheyHaveTurned) {
+  const std::pair<Vec2, int> screens[] = {{{540, 960}, 12}, {{768, 1024}, 12}, {{450, 1050}, 14}};
+  for (const auto& [window, strips] : screens) {
+    SCOPED_TRACE(window.x);
+    Screen::Resize(window);
+    bool covered = false;
+    SceneNavigator::ShowTransation([&] { covered = true; }, TransitionType::Blind);
+    const auto blind = Stage::Root().AllBelow<TransitionBase>();
+    ASSERT_EQ(blind.size(), 1u);
+    EXPECT_EQ(blind[0]->Find("Container")->Children().size(), static_cast<size_t>(strips));
+    const double coveredAt = strips * 0.02 + 0.3;
+    Wait(coveredAt - 0.03);
+    EXPECT_FALSE(covered);
+    Wait(0.05);
+    EXPECT_TRUE(covered);
+    Wait(1);
+  }
+}
+
 TEST_F(StackTest, ACoverStartedOnAWideScreenStillCoversItOnceItTurnsNarrow) {
-  Screen::Resize({720, 960});
-  std::vector<Rgba> bare;
-  std::vector<Rgba> covered;
   const auto corners = [] {
     const Bitmap shot = App::Screenshot();
     const int right = shot.width - 2;
     const int bottom = shot.height - 2;
     return std::vector<Rgba>{shot.At(1, 1), shot.At(right, 1), shot.At(1, bottom), shot.At(right, bottom)};
   };
-  SceneNavigator::ShowTransation(
-      [&] {
-        Screen::Resize({411, 960});
-        covered = corners();
-      },
-      TransitionType::Blind);
-  Wait(1.5);
-  bare = corners();
-  ASSERT_EQ(covered.size(), 4u);
-  for (int corner = 0; corner < 4; ++corner) EXPECT_NE(covered[corner], bare[corner]) << corner;
+  // Turned narrow once covered, and while the strips still turn shut.
+  for (const double turnsNarrowAfter : {-1.0, 0.2}) {
+    SCOPED_TRACE(turnsNarrowAfter);
+    Screen::Resize({720, 960});
+    std::vector<Rgba> covered;
+    SceneNavigator::ShowTransation(
+        [&] {
+          Screen::Resize({411, 960});
+          covered = corners();
+        },
+        TransitionType::Blind);
+    if (turnsNarrowAfter > 0) {
+      Wait(turnsNarrowAfter);
+      Screen::Resize({411, 960});
+    }
+    Wait(1.5);
+    const std::vector<Rgba> bare = corners();
+    ASSERT_EQ(covered.size(), 4u);
+    for (int corner = 0; corner < 4; ++corner) EXPECT_NE(covered[corner], bare[corner]) << corner;
+  }
 }
 
 TEST_F(StackTest, TheLoadingOverlayIsCountedAfreshInEachScene) {

@@ -125,5 +125,13 @@ TEST_F(CrossBusTest, HigherPrioritiesRunFirstAndValuesTravelTogether) {
   EXPECT_EQ(heard, "word");
 }
 
+TEST_F(CrossBusTest, AnEventWithoutPayloadReadsAsNoObjectButAsNoValue) {
+  const CrossAppEvent bare(kType);
+  EXPECT_TRUE(bare.GetValue<std::vector<int>>().empty());
+  EXPECT_EQ((bare.GetValue<Core::MultiValue<int, std::string>>().Item2()), "");
+  EXPECT_THROW(bare.GetValue<bool>(), std::bad_any_cast);
+  EXPECT_THROW(CrossAppEvent::Create(kType, 1).GetValue<std::vector<int>>(), std::bad_any_cast);
+}
+
 }  // namespace
 }  // namespace brisvane

@@ -102,7 +102,12 @@ TEST_F(HelperTest, TheStateMachineLeavesOneStateBeforeItEntersTheNext) {
   };
   FSM::FlexFSM<std::string> machine("");
   machine.AddState(Door::Open, std::make_shared<Noted>()).AddState(Door::Shut, std::make_shared<Noted>());
-  EXPECT_THROW(machine.AddState(Door::Open, std::make_shared<Noted>()), std::invalid_argument);
+  try {
+    machine.AddState(Door::Shut, std::make_shared<Noted>());
+    ADD_FAILURE() << "a state was added twice";
+  } catch (const std::invalid_argument& error) {
+    EXPECT_STREQ(error.what(), "State 'Shut' has already added!");
+  }
   machine.ChangeState(Door::Open);
   machine.ChangeState(Other::First);
   machine.Update(1);

@@ -9,7 +9,7 @@ namespace brisvane {
 namespace {
 
 using testing::ElementsAre;
-using Map = ApplicationStart::Parameters::value_type;
+using Pairs = ApplicationStart::Pairs;
 
 class LifecycleTest : public EngineTest {
  protected:
@@ -31,20 +31,21 @@ TEST_F(LifecycleTest, TheLaunchLinkIsAnnouncedOnce) {
   ApplicationStart& start = *ApplicationStart::Instance;
   start.InterAppAction.Add(
       &start, [&heard](const std::string& command, const ApplicationStart::Parameters& parameters) {
-        heard.push_back(command + " " + parameters->at("code"));
+        heard.push_back(command + " " + *ApplicationStart::FindParameter(parameters, "code"));
       });
   start.TryCheck();
   start.TryCheck();
-  EXPECT_THAT(heard, ElementsAre("giftcode AB12"));
+  EXPECT_THAT(heard, ElementsAre("GiftCode AB12"));
 }
 
 TEST_F(LifecycleTest, QueriesAreSplitButNotUnescaped) {
   const std::pair<std::string, ApplicationStart::Parameters> cases[] = {
       {"", std::nullopt},
       {"/path?", std::nullopt},
-      {"??a=%20&&A=1#end", Map{{"a", "%20"}, {"A", "1"}}},
-      {"?a=1&a=2;b", Map{{"a", "1,2"}, {"b", ""}}},
-      {"?k=v=w&j==w&==", Map{{"k", "v=w"}, {"j", "w"}}},
+      {"??a=%20&&A=1#end", Pairs{{"a", "%20"}, {"A", "1"}}},
+      {"?a=1&a=2;b", Pairs{{"a", "1,2"}, {"b", ""}}},
+      {"?k=v=w&j==w&==", Pairs{{"k", "v=w"}, {"j", "w"}}},
+      {"?z=1&b=2&z=3", Pairs{{"z", "1,3"}, {"b", "2"}}},
   };
   ApplicationStart& start = *ApplicationStart::Instance;
   for (const auto& [query, parameters] : cases) {

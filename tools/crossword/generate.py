@@ -10,10 +10,11 @@ from collections import Counter
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-sys.path.insert(0, str(ROOT / "tools" / "bake"))
+sys.path[:0] = [str(ROOT / "tools" / "bake"), str(ROOT / "tools" / "levels")]
 
 from grid import Grid, build_grid
-from wordcraft.lexicon import Lexicon, read_words
+from screen import Screen
+from wordcraft.lexicon import Lexicon
 
 SEED = 365
 CHAPTER_SIZES = (31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31)
@@ -24,21 +25,11 @@ STAGES = ((2, 3, 3, 3), (20, 4, 3, 5), (80, 5, 4, 7), (180, 6, 6, 9), (290, 7, 8
 OPENING_WORDS = ("TEA", "NOW")
 
 
-def is_inflected(word: str, known: set[str]) -> bool:
-    """Plurals and verb forms make cheap answers."""
-    stems = [word[:-1]] if word.endswith("S") and not word.endswith("SS") else []
-    for ending in ("ES", "ED", "ING"):
-        stem = word.removesuffix(ending)
-        if stem != word and len(stem) >= 2:
-            stems += [stem, stem + "E", stem[:-1] + "Y" * stem.endswith("I")]
-    return any(len(stem) >= SHORTEST_ANSWER and stem in known for stem in stems)
-
-
 def answer_words() -> list[str]:
     lexicon = Lexicon(ROOT / "content" / "Levels")
-    unfit = set(read_words(Path(__file__).with_name("unfit.words")))
-    words = (word for word in lexicon.familiar - unfit if SHORTEST_ANSWER <= len(word) <= STAGES[-1][1])
-    return sorted(word for word in words if not is_inflected(word, lexicon.everyday))
+    screen = Screen.read(lexicon)
+    words = (word for word in lexicon.familiar if SHORTEST_ANSWER <= len(word) <= STAGES[-1][1])
+    return sorted(word for word in words if screen.refusal(word) is None)
 
 
 def plan() -> list[tuple[int, int]]:

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Deals tiles to the levels that have none, plays every level, and prints how that went."""
+"""Deals tiles to the levels that have none, plays every level, prints how that went, and
+names what an editor would mark."""
 
 from __future__ import annotations
 
@@ -15,6 +16,7 @@ sys.path.insert(0, str(ROOT / "tools" / "bake"))
 from dealer import Dealer, briefs
 from job import BakeError
 from player import Player, Trial
+from review import review
 from wordcraft.level import Level
 from wordcraft.level_book import LEVELS_PER_DAY, LevelBook
 from wordcraft.lexicon import Lexicon
@@ -89,12 +91,15 @@ def main() -> int:
     content = parser.parse_args().content
     try:
         deal_missing(content)
-        book = LevelBook.read(content / "Levels")
-        print(table(book, play_all(book, Lexicon(content / "Levels"))))
+        book, lexicon = LevelBook.read(content / "Levels"), Lexicon(content / "Levels")
+        print(table(book, play_all(book, lexicon)))
+        findings = review(content / "Levels", lexicon)
     except (BakeError, OSError) as error:
         print(f"deal: {error}", file=sys.stderr)
         return 1
-    return 0
+    for finding in findings:
+        print(f"deal: {finding}", file=sys.stderr)
+    return 1 if findings else 0
 
 
 if __name__ == "__main__":

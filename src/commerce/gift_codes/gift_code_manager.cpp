@@ -47,8 +47,8 @@ void GiftCodeManager::StopMonitoring() {
 
 void GiftCodeManager::HandleOpenCommand(const std::string& command,
                                         const ApplicationStart::Parameters& parameters) {
-  if (command == "giftcode" && parameters && parameters->contains("code"))
-    TryVerifyGiftCode(parameters->at("code"));
+  const std::string* code = ApplicationStart::FindParameter(parameters, "code");
+  if (command == "giftcode" && code) TryVerifyGiftCode(*code);
 }
 
 bool GiftCodeManager::TryVerifyGiftCode(const std::string& code) {

@@ -41,21 +41,20 @@ void FloatIAPGuideButton::Configure(const Json& settings) {
   scene = settings["scene"].AsString() == "Game" ? Scences::Game : Scences::Home;
 }
 
-void FloatIAPGuideButton::Started() {
-  Find<Button>("")->clicked.Add(this, &FloatIAPGuideButton::OnButtonClicked);
-  Checkstatus();
-  SetActive(isShowFloatGuide);
+// Before it starts: its screen may keep it hidden until an offer shows it.
+void FloatIAPGuideButton::Created() {
   Reg::EventDispatcher.AddEventListener(AppEventType::SHOW_FLOAT_IAP_GUIDE, HANDLER(ShowFloatIAPGuide));
   Reg::EventDispatcher.AddEventListener(AppEventType::HIDE_FLOAT_IAP_GUIDE, HANDLER(HideFloatIAPGuide));
 }
 
-void FloatIAPGuideButton::Reveal() {
+void FloatIAPGuideButton::Started() {
+  Find<Button>("")->clicked.Add(this, &FloatIAPGuideButton::OnButtonClicked);
   Checkstatus();
-  ShowFloatIAPGuide();
+  SetActive(isShowFloatGuide);
 }
 
 void FloatIAPGuideButton::Checkstatus() {
-  // One level scene can outlast an offer and see the next.
+  // One level scene can outlast an offer and see the next, whose clock would otherwise stand still.
   if (!IsOnGoing()) discountActivity = CurrentDiscountActivity();
   isShowFloatGuide = IsOnGoing();
   payableUnit = TestHelper::GetIAPGuidePayableUnit();

@@ -31,14 +31,14 @@ ActivityRef CurrentDiscountActivity();
 // Setting: "scene", "Home" or "Game".
 class FloatIAPGuideButton : public Component {
  public:
-  // For its screen, on SHOW_FLOAT_IAP_GUIDE: shows the button and brings it up to date.
-  void Reveal();
+  // For its screen, on SHOW_FLOAT_IAP_GUIDE; the button shows itself.
   void Checkstatus();
   void ShowAnim();
   void HideAnim();
 
  private:
   void Configure(const Json& settings) override;
+  void Created() override;
   void Started() override;
   void FixedUpdate() override;
   void ShowFloatIAPGuide();

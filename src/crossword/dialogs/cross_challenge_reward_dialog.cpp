@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kClaimDelay = 0.5f;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
+// The band above the buttons that holds the countdown.
+constexpr float kCountdownBand = 120;
 
 // Shows the streak, pays today's reward after a win, and counts down to the next level.
 class CrossChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBaseOf<CrossChallengeRewardContext> {
@@ -26,9 +28,10 @@ class CrossChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBaseOf<
     OnClick("HomeButton", &CrossChallengeRewardDialog::OnHomeClick);
     OnClick("ContinueButton", &CrossChallengeRewardDialog::OnContinueClick);
     OnClick("ShopButton", &CrossChallengeRewardDialog::OnShopClick);
+    fullHeight = Find("Panel")->Size().y;
     const int today = CrossStreak::Today();
-    ShowStreakCards(GetNode(), CrossStreak::kRewards, today);
-    if (Context().IsReward && CrossStreak::DaysSinceClaim() > 0) {
+    const bool showsTheWeek = ShowStreakCards(GetNode(), CrossStreak::kRewards, today);
+    if (showsTheWeek && Context().IsReward && CrossStreak::DaysSinceClaim() > 0) {
       willAddAmount = CrossStreak::kRewards[today - 1];
       Sequence().Interval(kClaimDelay).Call([this] { ClaimReward(true); }).Play(this);
     }
@@ -54,7 +57,7 @@ class CrossChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBaseOf<
   void CheckTime() {
     isCountingDown = CrossStreak::SecondsToNextLevel() > 0;
     Find<Text>("ContinueButton/Label")->SetText("Continue");
-    Find("Countdown")->SetActive(isCountingDown);
+    ShowCountdown();
     Update();
   }
 
@@ -63,9 +66,15 @@ class CrossChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBaseOf<
     if (!isCountingDown) return;
     const int remainingTime = CrossStreak::SecondsToNextLevel();
     isCountingDown = remainingTime > 0;
-    Find("Countdown")->SetActive(isCountingDown);
+    ShowCountdown();
     Find<Text>("Countdown/Label")->SetText(TimeUtil::TimeFormatInHrsMinSec(remainingTime % kSecondsPerDay));
     if (!isCountingDown) Find<Text>("ContinueButton/Label")->SetText("Play");
+  }
+
+  // Without its countdown the panel closes up the band that held it.
+  void ShowCountdown() {
+    Find("Countdown")->SetActive(isCountingDown);
+    Find("Panel")->SetHeight(isCountingDown ? fullHeight : fullHeight - kCountdownBand);
   }
 
   void WillClose() override { ClaimReward(false); }
@@ -90,6 +99,7 @@ class CrossChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBaseOf<
 
   int willAddAmount = 0;
   bool isCountingDown = false;
+  float fullHeight = 0;
 };
 
 REGISTER_COMPONENT(CrossChallengeRewardDialog);

@@ -91,6 +91,12 @@ struct Font::State {
   std::unordered_map<uint64_t, float> advances;
   std::unordered_map<uint64_t, Glyph> glyphs;
 
+  // A letter that the face lacks is drawn as the nearest one that it has, rather than as an empty box.
+  char32_t Drawn(char32_t letter) const {
+    if (letter == U'\u3002' && !TTF_GlyphIsProvided32(measuring.get(), letter)) return U'.';
+    return letter;
+  }
+
   // Between two bars, so that overhanging ink does not count as width.
   int Width(std::u32string text) const {
     int width = 0;
@@ -149,6 +155,8 @@ void Font::TrimGlyphs() {
 float Font::CapHeight() const { return state->capHeight; }
 
 float Font::Advance(char32_t letter, char32_t next) {
+  letter = state->Drawn(letter);
+  next = state->Drawn(next);
   const auto [entry, isNew] = state->advances.try_emplace(uint64_t{letter} << 32 | next);
   if (isNew) {
     // Letters are drawn one by one, so an "f" must not be measured as part of a ligature.
@@ -159,6 +167,7 @@ float Font::Advance(char32_t letter, char32_t next) {
 }
 
 const Font::Glyph& Font::GlyphOf(char32_t letter, float pixelSize, float outline) {
+  letter = state->Drawn(letter);
   const int size = *std::lower_bound(std::begin(kRenderedSizes), std::end(kRenderedSizes) - 1, pixelSize);
   const int outlinePixels = static_cast<int>(std::ceil(outline * static_cast<float>(size)));
   const auto [entry, isNew] = state->glyphs.try_emplace(uint64_t{letter} << 32 | size << 16 | outlinePixels);

@@ -11,7 +11,10 @@ constexpr int kFirstErrorStatus = 400;
 
 bool IsLoopback(const std::string& address) {
   const auto url = Url::Parse(address);
-  return url && (url->host == "127.0.0.1" || url->host == "localhost" || url->host == "[::1]");
+  if (!url) return false;
+  std::string host = url->host;
+  std::ranges::transform(host, host.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
 }
 
 bool BreaksLine(const std::pair<std::string, std::string>& header) {

@@ -26,7 +26,6 @@ std::optional<Url> Url::Parse(std::string_view text) {
   Url url{Piece(address.get(), CURLUPART_HOST), Piece(address.get(), CURLUPART_QUERY)};
   // libcurl forgives a third slash and takes the start of the path for the host.
   if (text.substr(text.find(':')).starts_with(":///")) url.host.clear();
-  for (char& letter : url.host) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   return url;
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 
 // The pieces of an absolute address of any scheme.
 struct Url {
-  // In lower case; empty for an address like "file:///notes".
+  // As written, in its letter case; empty for an address like "file:///notes".
   std::string host;
   // Still escaped, and without the "?" that begins it.
   std::string query;

@@ -38,8 +38,6 @@ Rect Screen::Viewport() {
 
 Vec2 Screen::CanvasSize() { return Viewport().Size() / PixelsPerUnit(); }
 
-Vec2 Screen::LargestCanvasSize() { return {kDesignSize.y * kWidestRatio, kDesignSize.x / kNarrowestRatio}; }
-
 Affine Screen::CanvasToPixel() { return Affine::Of(Viewport().Center(), 0, Vec2(1, -1) * PixelsPerUnit()); }
 Vec2 Screen::PixelToWorld(Vec2 pixel) { return CanvasToPixel().Inverse().Apply(pixel) / kUnitsPerWorldUnit; }
 Vec2 Screen::WorldToPixel(Vec2 world) { return CanvasToPixel().Apply(world * kUnitsPerWorldUnit); }

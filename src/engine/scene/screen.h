@@ -19,8 +19,6 @@ class Screen {
   // The pixels that the canvas covers. A window wider or taller than any phone or tablet gets bars.
   static Rect Viewport();
   static Vec2 CanvasSize();
-  // Wide enough for the widest screen and tall enough for the narrowest: what a cover must span.
-  static Vec2 LargestCanvasSize();
 
   static Affine CanvasToPixel();
   static Vec2 PixelToWorld(Vec2 pixel);

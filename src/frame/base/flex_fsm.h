@@ -2,6 +2,8 @@
 
 #include <typeindex>
 
+#include "engine/core/enum_name.h"
+
 #include "frame/prelude.h"
 
 namespace brisvane::FSM {
@@ -10,11 +12,17 @@ namespace brisvane::FSM {
 struct StateKey {
   StateKey() = default;
   template <class Enum>
-  requires std::is_enum_v<Enum> StateKey(Enum id) : type(typeid(Enum)), value(static_cast<int64_t>(id)) {}
-  auto operator<=>(const StateKey&) const = default;
+  requires std::is_enum_v<Enum> StateKey(Enum id)
+      : type(typeid(Enum)), value(static_cast<int64_t>(id)), name(EnumName(id)) {}
+  bool operator==(const StateKey& other) const { return type == other.type && value == other.value; }
+  auto operator<=>(const StateKey& other) const {
+    return std::tie(type, value) <=> std::tie(other.type, other.value);
+  }
 
   std::type_index type = typeid(void);
   int64_t value = 0;
+  // For messages.
+  std::string name;
 };
 
 struct FSMContext {
@@ -53,7 +61,7 @@ class FlexFSM {
 
   FlexFSM& AddState(StateKey stateId, State state) {
     if (states.contains(stateId))
-      throw std::invalid_argument(fmt::format("State '{0}' has already added!", stateId.value));
+      throw std::invalid_argument(fmt::format("State '{0}' has already added!", stateId.name));
     state->SetFSM(this);
     state->Configure(stateId);
     states[stateId] = std::move(state);

@@ -1,6 +1,7 @@
 #include "frame/dialogs/dialog_manager.h"
 
 #include "frame/dialogs/toast.h"
+#include "frame/helpers/string_util.h"
 #include "frame/reg.h"
 
 namespace brisvane {
@@ -54,6 +55,11 @@ void DialogManager::ShowDialog(Handle<DialogBase> dialog, DialogShowOption optio
 }
 
 void DialogManager::ShowToast(std::string toast, Action dismissCallback) {
+  // A message without words would show an empty pill; it is over as soon as it comes.
+  if (StringUtil::Trim(toast).empty()) {
+    RunOnce(dismissCallback);
+    return;
+  }
   const bool isShowing = state->toastObject && !state->toastObject->IsClosing();
   if (!isShowing) state->toastObject = Make<Toast>(DialogType::Toast, nullptr);
   if (!state->toastObject) return;

@@ -23,9 +23,13 @@ class CrossAppEvent {
     return event;
   }
 
-  // Throws unless the payload is exactly a T.
+  // Throws unless the payload is exactly a T. An object kind reads as empty from an event that carries
+  // nothing; a value kind such as bool must be carried.
   template <class T>
   T GetValue() const {
+    if constexpr (std::is_class_v<T>) {
+      if (!value.has_value()) return T{};
+    }
     return std::any_cast<T>(value);
   }
   void StopPropagation() { IsCancelNow = true; }

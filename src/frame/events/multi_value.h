@@ -11,6 +11,8 @@ namespace brisvane::Core {
 template <class... Values>
 class MultiValue {
  public:
+  // Empty values: what an event without payload reads as.
+  MultiValue() = default;
   explicit MultiValue(Values... items) : values(std::move(items)...) {}
 
   auto& Item1() { return std::get<0>(values); }

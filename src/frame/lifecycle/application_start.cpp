@@ -55,16 +55,26 @@ ApplicationStart::Parameters ApplicationStart::ParseQueryParameters(const Url& a
   std::string query = StringUtil::ReplaceAll(address.query, ";", "&");
   query.erase(0, query.find_first_not_of('?'));
 
-  Parameters::value_type parameters;
+  Pairs parameters;
   for (const std::string& piece : StringUtil::Split(query, '&')) {
     std::vector<std::string> parts = StringUtil::Split(piece, '=');
     std::erase(parts, "");
     if (parts.empty()) continue;
     const std::string value = fmt::format("{}", fmt::join(parts.begin() + 1, parts.end(), "="));
-    if (const auto [entry, isNew] = parameters.emplace(parts.front(), value); !isNew)
+    const auto entry = std::ranges::find(parameters, parts.front(), &Pairs::value_type::first);
+    if (entry == parameters.end()) {
+      parameters.emplace_back(parts.front(), value);
+    } else {
       entry->second += "," + value;
+    }
   }
   return parameters;
+}
+
+const std::string* ApplicationStart::FindParameter(const Parameters& parameters, std::string_view key) {
+  if (!parameters) return nullptr;
+  const auto entry = std::ranges::find(*parameters, key, &Pairs::value_type::first);
+  return entry == parameters->end() ? nullptr : &entry->second;
 }
 
 }  // namespace brisvane

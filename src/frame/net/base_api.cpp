@@ -35,7 +35,7 @@ void BaseAPI::SendRequest(HttpClientBuilder builder) const {
 bool BaseAPI::RestoreFromCache(const std::string& cacheKey) const {
   const std::string cached = SimpleCache::Instance().ReadCache(cacheKey).value_or("");
   if (cached.empty()) return false;
-  if (!IsEnvelope(cached)) {
+  if (!IsWhole(cached)) {
     Log::Warning("A cached answer was damaged, and is asked for again");
     SimpleCache::Instance().ClearCache(cacheKey);
     return false;
@@ -45,9 +45,11 @@ bool BaseAPI::RestoreFromCache(const std::string& cacheKey) const {
   return true;
 }
 
-// Only what the server's answer was checked for before it was cached.
-bool BaseAPI::IsEnvelope(const std::string& data) const {
-  return Json::Parse(isEncode ? Reg::PlatformAPI->eud(data) : data).value_or(Json()).IsObject();
+// What an answer was before it was cached: an envelope, or for an encoded call the Base64 of one, which
+// only the host can open and which a cache hit must not ask it to.
+bool BaseAPI::IsWhole(const std::string& data) const {
+  if (isEncode) return !DecodeBase64(data).value_or("").empty();
+  return Json::Parse(data).value_or(Json()).IsObject();
 }
 
 void BaseAPI::HandleAnswer(const HttpClient& client, const std::string& cacheKey) const {

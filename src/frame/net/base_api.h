@@ -40,7 +40,7 @@ class BaseAPI {
 
  private:
   bool RestoreFromCache(const std::string& cacheKey) const;
-  bool IsEnvelope(const std::string& data) const;
+  bool IsWhole(const std::string& data) const;
   void HandleAnswer(const HttpClient& client, const std::string& cacheKey) const;
   void Fail(const std::string& msg, int code) const;
 

@@ -9,11 +9,17 @@ constexpr const char* kSecretAmount = "???";
 
 }  // namespace
 
+int CountStreakCards(Node& strip) {
+  int count = 0;
+  while (strip.TryFind(fmt::format("Day{}", count + 1))) ++count;
+  return count;
+}
+
 bool ShowStreakCards(Node& strip, std::span<const int> rewards, int reached) {
+  if (CountStreakCards(strip) != std::ssize(rewards)) return false;
   std::vector<Handle<Image>> cards;
-  while (const Handle<Node> card = strip.TryFind(fmt::format("Day{}", cards.size() + 1)))
-    cards.emplace_back(card->Get<Image>());
-  if (cards.size() != rewards.size()) return false;
+  for (size_t day = 1; day <= rewards.size(); ++day)
+    cards.emplace_back(strip.Find<Image>(fmt::format("Day{}", day)));
   for (size_t i = 0; i < cards.size(); ++i) {
     const bool isReached = static_cast<int>(i) < reached;
     const bool isSecret = i + 1 == cards.size() && !isReached;

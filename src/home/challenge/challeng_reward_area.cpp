@@ -15,9 +15,10 @@ class ChallengRewardArea final : public Component {
 
   void Init() {
     if (!GetNode().TryFind("Day1")) return Log::Error("每日奖励按钮为空");
+    // Before the day is counted: a strip that cannot show the week neither counts nor pays it.
+    if (CountStreakCards(GetNode()) != RewardData::kStreakDays) return Log::Error("每日奖励按钮数不匹配");
     const int streak = rewardData.ReadData();
-    if (!ShowStreakCards(GetNode(), kStreakRewards, rewardData.progress))
-      return Log::Error("每日奖励按钮数不匹配");
+    ShowStreakCards(GetNode(), kStreakRewards, rewardData.progress);
     if (!streak) return;
     HeldReward& reward = *GetNode().Get<HeldReward>();
     reward.Owe(kStreakRewards[streak - 1]);

@@ -132,7 +132,7 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
     showFinishGuideSeq.Show(*this, [] { ShowIAPGuideAutomatically(true); });
   }
 
-  void ShowFloatIAPGuide() { Find<FloatIAPGuideButton>("SpecialOffEntry")->Reveal(); }
+  void ShowFloatIAPGuide() { Find<FloatIAPGuideButton>("SpecialOffEntry")->Checkstatus(); }
 
   void ShowPromotionEntry() {
     Find<FreeCoinsEntry>("TrfAdEntry")->ShowIfDue();

@@ -17,12 +17,21 @@ class Clue final : public DialogBaseOf<ClueDialogContext> {
     Find<Text>("Message")->SetText(Context().Message);
     selfClose = Timer::Schedule(
         kLifeTime, [this] { Close(); }, this);
+    // A board with buttons all along its top says where its messages cover nothing.
+    spot = Stage::Root().TryFind("ToastSpot");
+    if (spot && spot->Size() != Vec2{}) Find("Panel")->SetSize(spot->Size());
+    Update();
   }
 
  private:
   void WillClose() override { selfClose.Stop(); }
+  // Follows the spot as the screen changes shape.
+  void Update() override {
+    if (spot) Find("Panel")->SetWorldPosition(spot->WorldPosition());
+  }
 
   RoutineHandle selfClose;
+  Handle<Node> spot;
 };
 
 REGISTER_COMPONENT(Clue);

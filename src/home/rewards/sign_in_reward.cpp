@@ -55,7 +55,7 @@ void SignInReward::OnDropClicked() {
 
 void SignInReward::OnSendClicked() {
   const std::string mail = Find<TextField>("Mail")->GetText();
-  if (!IsEmail(mail)) return Reg::PlatformAPI->ShowToast("Email format is incorrect.");
+  if (!IsEmail(mail)) return Reg::PlatformAPI->ShowToast("Email format is incorrect。");
   CPlayerPrefs::SetString(PrefKeys::LANDING_FOURTH_MAIL, mail);
   CPlayerPrefs::SetBool(PrefKeys::IS_ENTER_MAIL, true);
   CPlayerPrefs::Save();

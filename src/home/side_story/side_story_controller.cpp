@@ -62,8 +62,8 @@ class SideStoryController final : public SceneBaseControllerOf<SceneContext> {
         ->SetPicture(isOffice ? "Art/settings/office" : "Art/backdrops/cell");
     viewTransform->Find("PriMan")->SetActive(!isOffice);
     viewTransform->Find("OfficeMan")->SetActive(isOffice);
-    Find<Image>("NormalBg")->SetPicture(isOffice ? "Art/settings/office" : "Art/backdrops/cell_blur");
-    Find("OfficeShade")->SetActive(isOffice);
+    // The way out runs through the corridor, and then through the office.
+    Find<Image>("NormalBg")->SetPicture(isOffice ? "Art/settings/office_blur" : "Art/settings/corridor_blur");
   }
 
   void ShowProp() {

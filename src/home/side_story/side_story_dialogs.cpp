@@ -32,9 +32,8 @@ class PromptUnlockDialog final : public StoryIpadAdaptedOpeDialogBase {
   }
 };
 
-// Comes and goes behind the blind. The back key is left to the scene, which has no board to return to.
+// Comes and goes behind the blind. The back key closes it, and a second one leaves the scene.
 class EndingDialog : public DialogBaseOf<DramaContext> {
-  bool ShouldCloseOnEscape() const override { return false; }
   void DoCloseAction() override { DidClose(); }
 };
 

@@ -2,9 +2,11 @@
 
 #include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
+#include "frame/widgets/coin_canvas.h"
 #include "home/notices/add_diamonds_dialog.h"
 #include "liveops/promotion/trans_flow_ad_item.h"
 #include "liveops/rules/transfer_flow_ad_manager.h"
+#include "story/rules/currency_manager.h"
 
 namespace brisvane {
 
@@ -15,6 +17,8 @@ void TransFlowAdListDialog::ShowDialog() {
 void TransFlowAdListDialog::Initialize(const DialogContextRef& context) {
   DialogBaseOf::Initialize(context);
   OnClick("CloseButton", &TransFlowAdListDialog::OnCloseClicked);
+  // The balance as the list opens; the coins claimed here land on it without counting.
+  Find<CoinCanvas>("CoinCounter")->SetValue(CurrencyManager::DiamondCount(), true);
   Run(LoadList());
 }
 

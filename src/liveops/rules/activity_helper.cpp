@@ -49,10 +49,12 @@ ActivityRef ConfiguredActivity(const Json& ids, size_t position) {
   return found == schedule->activityDict.end() ? nullptr : found->second;
 }
 
-// A level ahead of an activity, so that its popup opens with its picture in place.
+// A level ahead of an activity, so that its popup opens with its picture in place. Without a stage, as
+// when the rules run alone, there is nothing to prepare.
 void Prepare(const ActivityRef& activity) {
-  if (!activity || activity->picture.empty()) return;
-  if (WebImageDownloadManager::Instance) WebImageDownloadManager::Instance->Prefetch(activity->picture);
+  if (!activity || activity->picture.empty() || !WebImageDownloadManager::Instance || !CacheManager::Instance)
+    return;
+  WebImageDownloadManager::Instance->Prefetch(activity->picture);
   if (StringUtil::IsEqualToIgnoreCase(activity->name, "WordDice")) {
     CacheManager::PreloadOpeDialogTemplate("WordDiceEventInfoDialog");
   } else if (StringUtil::IsEqualToIgnoreCase(activity->name, "Wheel")) {

@@ -1,5 +1,6 @@
 #include "liveops/rules/web_image_download_manager.h"
 
+#include "frame/reg.h"
 #include "liveops/rules/ope_reg.h"
 #include "liveops/rules/web_image_cache_manager.h"
 
@@ -17,6 +18,11 @@ void TellEach(std::vector<IWebImageLoading*>& listeners, const std::function<voi
     listeners.erase(listeners.begin());
     if (listener) RunContained([&] { tell(*listener); });
   }
+}
+
+// The shipped configurations name their pictures by a path on the game's own server.
+std::string AddressOf(const std::string& url) {
+  return url.find("://") == std::string::npos ? Reg::Domain + url : url;
 }
 
 }  // namespace
@@ -41,7 +47,7 @@ Routine WebImageDownloader::ReadFromDisk(Component* host, std::string url) {
 
 Routine WebImageDownloader::Fetch(std::string url, bool saveCache) {
   HttpRequest request;
-  request.url = url;
+  request.url = AddressOf(url);
   request.timeout = TIME_OUT;
   const Handle<HttpTransfer> transfer = Http::GetPicture(
       this, request, [this, url, saveCache](const HttpResponse& response, PictureRef picture) {

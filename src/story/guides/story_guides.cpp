@@ -48,6 +48,8 @@ class BombGuide final : public BoardGuide {
   static constexpr int kLevel = 4;
   static constexpr int kPointing = 1;
   static constexpr float kDelay = 1.05f;
+  // In world units.
+  static constexpr Vec2 kSpotlightShift{1, 0};
 
   std::string GroupKey() const override { return "bomb"; }
 
@@ -76,8 +78,10 @@ class BombGuide final : public BoardGuide {
   // answer stands the button is about to leave, and would take the only way out with it.
   void PointAtTheBomb() {
     const Handle<Node> bombButton = Find("BombButton");
-    if (bombButton->IsActiveInTree() && !Find<BoardView>("")->IsWon())
-      Highlight(bombButton, "Bomb can help you to remove the unuseful letters.");
+    if (!bombButton->IsActiveInTree() || Find<BoardView>("")->IsWon()) return;
+    SetElements({bombButton});
+    Show(bombButton->WorldPosition() - kSpotlightShift, "Bomb can help you to remove the unuseful letters.",
+         kSpotlightScale);
   }
 
   void OnBombClicked() {

@@ -136,7 +136,7 @@ void GameHUD::TryShowActivityEntry(int order) {
 }
 
 void GameHUD::ShowFloatIAPGuide() {
-  if (const auto entry = TryFind<FloatIAPGuideButton>("SpecialOfferEntry")) entry->Reveal();
+  if (const auto entry = TryFind<FloatIAPGuideButton>("SpecialOfferEntry")) entry->Checkstatus();
 }
 
 void GameHUD::OnFreeBombUsed() {

@@ -17,7 +17,9 @@ void PreviewLetterCell::Created() {
   cursor = Find<Cursor>("Cursor");
   letterCell = Find<LetterImageCell>("LetterCell");
   bgImage = Find<Image>("Slot");
-  Find<Button>("ExplainButton")->clicked.Add(this, &PreviewLetterCell::ClickSetExpBtn);
+  // The picture overhangs its cell, and takes taps for it there.
+  for (const char* button : {"ExplainButton", "ExplainButton/Picture"})
+    Find<Button>(button)->clicked.Add(this, &PreviewLetterCell::ClickSetExpBtn);
 }
 
 void PreviewLetterCell::SetSize(Vec2 size) {
@@ -50,7 +52,8 @@ void PreviewLetterCell::Check(bool isReset) {
 
 void PreviewLetterCell::SetExp(std::string message, bool showImage) {
   exp = std::move(message);
-  Find("ExplainButton")->SetActive(!exp.empty() && showImage);
+  Find("ExplainButton")->SetActive(!exp.empty());
+  Find("ExplainButton/Picture")->SetActive(showImage);
   if (!exp.empty()) bgImage->SetPicture("Art/board/slot_clue");
   ShowExpPrice();
 }
@@ -65,7 +68,10 @@ void PreviewLetterCell::ClickSetExpBtn() {
   if (!Reg::expConsumedDiamon && CurrencyManager::DiamondCount() >= kExplanationPrice) {
     CurrencyManager::SubDiamond(kExplanationPrice);
     Reg::expConsumedDiamon = true;
-    ShowExpPrice();
+    // The row's price stands under its last cell, whichever cell was tapped.
+    for (const Node* cell : GetNode().Parent()->Children()) {
+      if (PreviewLetterCell* sibling = cell->Get<PreviewLetterCell>()) sibling->ShowExpPrice();
+    }
   }
   if (Reg::expConsumedDiamon) {
     ExpTips::Instance->ShowMessage(exp);

@@ -91,8 +91,7 @@ void WordPreviewer::SetHintStr() {
 }
 
 void WordPreviewer::Layout() {
-  RowLayout row(CellCount(), containerOriginalSize);
-  row.gap = std::min(row.gap, widestGap);
+  const RowLayout row(CellCount(), containerOriginalSize);
   Find("Cells")->SetSize({row.Width(), row.cellSize.y});
   for (int i = 0; i < CellCount(); ++i) {
     letterCells[i]->SetSize(row.cellSize);

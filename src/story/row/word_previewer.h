@@ -45,7 +45,6 @@ class WordPreviewer final : public MonoSingleton<WordPreviewer> {
   std::vector<Handle<PreviewLetterCell>> letterCells;
 
  private:
-  void Configure(const Json& settings) override { widestGap = settings["widestGap"].AsFloat(widestGap); }
   void SetHintStr();
   void Layout();
   int CellCount() const { return static_cast<int>(letterCells.size()); }
@@ -59,8 +58,6 @@ class WordPreviewer final : public MonoSingleton<WordPreviewer> {
   void PlayFlash();
 
   Vec2 containerOriginalSize{0, 0};
-  // Keeps a short word together.
-  float widestGap = INFINITY;
   LevelProgressRef progressInfo;
   int currentLetterIndex = 0;
   // The hint at each position, or null.

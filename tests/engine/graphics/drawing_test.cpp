@@ -108,6 +108,14 @@ TEST_F(DrawingTest, TextWrapsShrinksAndHidesItsTags) {
   EXPECT_LT(text.ShownFontSize(), 50);
 }
 
+// The fonts have no ideographic full stop; an empty box in its place would look broken.
+TEST_F(DrawingTest, ALetterThatTheFontLacksIsDrawnAsItsLookAlike) {
+  Text& text = *Build(R"({"size": [600, 100], "Text": {"text": "Stop.", "size": 50}})")->Get<Text>();
+  const std::vector<DrawList::Vertex> fullStop = Painted().vertices;
+  text.SetText("Stop\u3002");
+  EXPECT_EQ(Painted().vertices, fullStop);
+}
+
 // Shots go through the software renderer, which copies level rectangles unturned and drops parts of
 // triangles that reach far past the screen.
 TEST_F(DrawingTest, TurnedAndOverhangingPicturesShowWhole) {

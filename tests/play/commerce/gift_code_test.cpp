@@ -58,8 +58,10 @@ TEST_F(GiftCodePlayTest, ATypedCodePaysOnceAndEachRefusalSaysWhy) {
 }
 
 TEST_F(GiftCodePlayTest, OnlyALinkWithTheCommandAndACodePays) {
-  const std::pair<const char*, int> links[] = {
-      {"giftcode?gift=FREEDOM", 0}, {"other?code=FREEDOM", 0}, {"giftcode?code=FREEDOM", 500}};
+  const std::pair<const char*, int> links[] = {{"giftcode?gift=FREEDOM", 0},
+                                               {"other?code=FREEDOM", 0},
+                                               {"GiftCode?code=FREEDOM", 0},
+                                               {"giftcode?code=FREEDOM", 500}};
   for (const auto& [link, paid] : links) {
     ConfigureHost(fmt::format(R"({{"launchLink": "brisvane://{}"}})", link));
     Start();
@@ -71,8 +73,7 @@ TEST_F(GiftCodePlayTest, OnlyALinkWithTheCommandAndACodePays) {
 TEST_F(GiftCodePlayTest, ALinkThatPaysWhileTheDialogIsOpenClosesIt) {
   Start();
   OpenDialog();
-  ApplicationStart::Instance->InterAppAction.Emit("giftcode",
-                                                  std::map<std::string, std::string>{{"code", "SPOON"}});
+  ApplicationStart::Instance->InterAppAction.Emit("giftcode", ApplicationStart::Pairs{{"code", "SPOON"}});
   WaitForNoDialog();
   Settle();
   EXPECT_EQ(Coins(), kCoins + 100);

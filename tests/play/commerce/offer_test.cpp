@@ -11,6 +11,16 @@ constexpr int kOfferLevel = 19;
 class OfferPlayTest : public CommerceTest {
  protected:
   OfferPlayTest() { options.prefs.Set(PrefKeys::KEY_LAST_HOME_HILL_SHOW_DATE, DateTime().ToString()); }
+
+  // How often the floating button said, in each of its two ways, that it was shown since the last look.
+  static std::string FloatShows() {
+    const std::vector<Json> calls = Host::TakeCalls();
+    const auto count = [&calls](std::string_view words) {
+      return std::ranges::count_if(
+          calls, [&](const Json& call) { return call.Dump().find(words) != std::string::npos; });
+    };
+    return fmt::format("{} {}", count("iap_float_btn_show"), count(R"("iap_float","show")"));
+  }
 };
 
 TEST_F(OfferPlayTest, OpensAtHomeCountsDownAndEnds) {
@@ -21,6 +31,7 @@ TEST_F(OfferPlayTest, OpensAtHomeCountsDownAndEnds) {
   EXPECT_EQ(TextOf("ContinueButton/Label"), "$29.99");
   EXPECT_THAT(TextOf("IAPGuideDialogNew/Time/Label"), testing::StartsWith("00:59:5"));
   Tap("IAPGuideDialogNew/CloseButton");
+  EXPECT_EQ(FloatShows(), "1 1");
 
   game->SkipClock(30 * 60);
   RestingShot("offer_home");
@@ -59,8 +70,10 @@ TEST_F(OfferPlayTest, BuyingItPaysOnceAndEndsIt) {
 
 TEST_F(OfferPlayTest, OpensInALevelAndStaysOnItsButtonBar) {
   Start(21, 1000);
+  Host::TakeCalls();
   EnterLevel();
   Tap("IAPGuideDialogNew/CloseButton");
+  EXPECT_EQ(FloatShows(), "1 1");
   RestingShot("offer_board");
   EXPECT_THAT(TextOf("SpecialOfferEntry/Time"), testing::StartsWith("00:59:"));
   game->SkipClock(10 * 60);

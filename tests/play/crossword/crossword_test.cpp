@@ -273,6 +273,13 @@ TEST_F(CrosswordTest, AStraightSwipeOnTheFullestWheelMissesTheBoxesBetween) {
 }
 
 TEST_F(CrosswordTest, TheGateOpensAtLocalMidnight) {
+  // The reward's panel holds the countdown between its last day and its buttons, and closes up without it.
+  const auto band = [] {
+    const float unitsPerPixel = Screen::CanvasSize().x / Screen::WindowSize().x;
+    return (Sight().Find("ContinueButton")->pixels.min.y - Sight().Find("Day7")->pixels.max.y) *
+           unitsPerPixel;
+  };
+  constexpr float kClosedUp = 60;
   const TimeZone zone(TimeZone::kCentralEurope);
   options.time = DateTime(2026, 12, 31, 23, 58).LocalToUnix();
   Enter(2);
@@ -283,6 +290,7 @@ TEST_F(CrosswordTest, TheGateOpensAtLocalMidnight) {
   Wait(1);
   EXPECT_EQ(CurrencyManager::DiamondCount(), coins);
   EXPECT_THAT(TextOf("Countdown/Label"), testing::StartsWith("00:01:"));
+  EXPECT_GT(band(), kClosedUp);
   Shot("crossword_countdown");
   Tap("CrossChallengeRewardDialog/ShopButton");
   WaitForDialog("ShopDialog");
@@ -291,6 +299,8 @@ TEST_F(CrosswordTest, TheGateOpensAtLocalMidnight) {
   game->SkipClock(120);
   Wait(0.1);
   EXPECT_EQ(TextOf("ContinueButton/Label"), "Play");
+  EXPECT_FALSE(Sees("Countdown/Label"));
+  EXPECT_LE(band(), kClosedUp);
   Tap("ContinueButton");
   WaitForScene("CrossChallenge");
   Wait(0.7);

@@ -37,5 +37,37 @@ TEST_F(NoticesLook, CoinsATipTheSpinnerAndAClue) {
   WaitForNoDialog();
 }
 
+// The top of the level holds the bar and the side buttons, the middle the row and the tiles: the
+// wrong-word notice and Comma cover none of them, and keep their distance from every button.
+TEST_F(NoticesLook, TheWrongWordNoticeAndTheSpiderStandClearOfTheBoardAtEveryShape) {
+  constexpr float kButtonGap = 30;
+  const auto apart = [](const Rect& a, const Rect& b) {
+    return std::max(std::max(a.min.x - b.max.x, b.min.x - a.max.x),
+                    std::max(a.min.y - b.max.y, b.min.y - a.max.y));
+  };
+  LaunchAtLevel(12);
+  EnterLevel();
+  WaitForBoard();
+  DialogManager::ShowDialog(DialogType::Clue, ClueDialogContext("Not a legal word!"));
+  Wait(0.6);
+  ASSERT_TRUE(Sees("WordDiceEventEntry"));
+  for (const Vec2 shape : {Vec2(540, 960), Vec2(450, 1050), Vec2(768, 1024)}) {
+    Screen::Resize(shape);
+    Wait(0.1);
+    const float pixelsPerUnit = shape.x / Screen::CanvasSize().x;
+    for (const char* loose : {"Clue/Panel", "SpiderNet/Spider"}) {
+      const Rect rect = Sight().Find(loose)->pixels;
+      for (const SeenNode& seen : Sight().Nodes()) {
+        const std::string path = seen.node->Path();
+        if (!path.starts_with("Synopsis/Board/Hud/") && !path.starts_with("Synopsis/Board/Content/"))
+          continue;
+        const float least = seen.tappable && seen.node->TakesTaps() ? kButtonGap * pixelsPerUnit : 0;
+        EXPECT_GE(apart(rect, seen.pixels), least)
+            << loose << " and " << path << " at " << shape.x << "x" << shape.y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace brisvane

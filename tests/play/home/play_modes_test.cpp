@@ -1,3 +1,8 @@
+#include <fmt/ranges.h>
+
+#include <set>
+
+#include "frame/scenes/scene_navigator.h"
 #include "frame/storage/pref_keys.h"
 #include "home/rules/reward_data.h"
 #include "story/rules/currency_manager.h"
@@ -154,6 +159,23 @@ TEST_F(PlayModesTest, TheChallengesTutorialSurvivesBeingLeftMidway) {
   WinChallengeLevel();
 }
 
+// The row is empty again on entry, so a word half spelt starts again from its first letter: resumed at
+// its third, the lesson would end on a Submit that one letter cannot press.
+TEST_F(PlayModesTest, TheChallengesTutorialLeftMidwayStartsItsWordAgainInTheSameRun) {
+  options.prefs.Set(PrefKeys::IS_ALL_CHALLENGE_GUIDES_COMPLETED, 0);
+  LaunchAtLevel(31);
+  Choose("DailyButton");
+  HearTheCaptain();
+  SpellAsShown("CA");
+  SceneNavigator::GoHome("test");
+  EnterTheChallenge();
+  WaitUntil([] { return SeesText("Tap the first letter"); }, "the first tip again");
+  SpellAsShown("CAT");
+  Tap("SubmitButton");
+  HearTheCaptain();
+  EXPECT_TRUE(SeesText("Tap the first letter"));
+}
+
 TEST_F(PlayModesTest, TheCaptainSpeaksClearOfWhatTheChallengesTutorialShows) {
   const auto expectClear = [this] {
     const Vec2 size = Screen::WindowSize();
@@ -182,6 +204,29 @@ TEST_F(PlayModesTest, TheCaptainSpeaksClearOfWhatTheChallengesTutorialShows) {
   HearTheCaptain();
 }
 
+TEST_F(PlayModesTest, EachModeIsPlayedInASettingOfItsOwn) {
+  // The board's own backdrop, seen or not: a tutorial may cover it.
+  const auto setting = [] {
+    return Stage::Root().Find<Image>("Board/Background/NormalBg")->GetPicture()->Name();
+  };
+  std::set<std::string> settings;
+  LaunchAtLevel(31);
+  EnterLevel();
+  WaitForBoard();
+  settings.insert(setting());
+  LaunchAtLevel(31);
+  EnterTheChallenge();
+  WaitForBoard();
+  settings.insert(setting());
+  LaunchAtLevel(31);
+  Choose("SideStoryButton");
+  WaitForScene("SideStory");
+  Wait(6);
+  WaitForBoard();
+  settings.insert(setting());
+  EXPECT_EQ(settings.size(), 3) << fmt::format("{}", fmt::join(settings, ", "));
+}
+
 TEST_F(PlayModesTest, TheSideStoryRunsFromItsFirstDramaToItsEnding) {
   LaunchAtLevel(31);
   Choose("SideStoryButton");
@@ -189,11 +234,17 @@ TEST_F(PlayModesTest, TheSideStoryRunsFromItsFirstDramaToItsEnding) {
   Back();
   Choose("SideStoryButton");
   WaitForScene("SideStory");
+  std::string partOne;
   for (int level = 1; level <= 6; ++level) {
     if (level == 1 || level == 4) Wait(6);
     EXPECT_EQ(GameData::SideStoryCurrentLevel, level);
     WaitForBoard();
-    if (level == 4) Shot("side_board");
+    if (level == 4) {
+      Shot("side_board");
+      EXPECT_NE(Sight().Find("Board/Background/NormalBg")->image, partOne)
+          << "the office has a setting of its own";
+    }
+    if (level == 1) partOne = Sight().Find("Board/Background/NormalBg")->image;
     WinLevel();
     Wait(1.5);
     if (level % 3 == 0) Shot(fmt::format("side_drama_{}", level));
@@ -208,6 +259,27 @@ TEST_F(PlayModesTest, TheSideStoryRunsFromItsFirstDramaToItsEnding) {
   Tap("SideStoryEndDialog/ContinueButton");
   WaitForScene("Home");
   EXPECT_EQ(GameData::SideStoryCurrentLevel, 6);
+}
+
+// The ending's dialogs give way to the back key, and the scene behind them then takes the next one home.
+TEST_F(PlayModesTest, TheBackKeyClosesTheSideStorysEndingBeforeItLeaves) {
+  for (const char* dialog : {"SideStoryCorridorAnimDialog", "SideStoryEndDialog"}) {
+    SCOPED_TRACE(dialog);
+    options.prefs.Set(PrefKeys::SIDE_STORY_CURRENT_LEVEL, 6);
+    LaunchAtLevel(31);
+    Choose("SideStoryButton");
+    WaitForScene("SideStory");
+    WaitForBoard();
+    WinLevel();
+    WaitForDialog(dialog);
+    Wait(1);
+    Back();
+    Wait(1);
+    EXPECT_FALSE(IsOpen(dialog));
+    EXPECT_EQ(Stage::SceneName(), "SideStory");
+    Back();
+    WaitForScene("Home");
+  }
 }
 
 TEST_F(PlayModesTest, TheStreakGrowsByTheDayAndRestartsAfterAWeekOrAGap) {

@@ -40,8 +40,8 @@ class RewardsPlay : public BoardTest {
     Wait(1);
   }
 
-  // Taps the turning wheel with the chance that draws `wanted`.
-  void StopOn(LuckySpinResult wanted, bool isVideoReady) {
+  // Taps the turning wheel with the chance that draws `wanted`, from where it turns or from `wheelAngle`.
+  void StopOn(LuckySpinResult wanted, bool isVideoReady, std::optional<float> wheelAngle = {}) {
     if (isVideoReady) {
       AppHintRewardAd::LuckySpin.LoadAd();
       WaitUntil([] { return AppHintRewardAd::LuckySpin.IsLoadedWhenShow(); }, "the video");
@@ -49,9 +49,12 @@ class RewardsPlay : public BoardTest {
     uint64_t seed = 0;
     while (LuckySpinResultOf(Random(seed).Range(0, 100), isVideoReady) != wanted) ++seed;
     WaitUntil([] { return CanTap("LuckySpinDialog/SpinButton"); }, "the wheel");
+    if (wheelAngle) Wheel().SetRotation(*wheelAngle);
     Random::Shared() = Random(seed);
-    Tap("LuckySpinDialog/SpinButton");
+    game->Tap("LuckySpinDialog/SpinButton");
   }
+
+  static Node& Wheel() { return *DialogManager::GetCurrentDialog()->Find<Node>("Wheel"); }
 
   // Letters that hints have shown in the answer row.
   static size_t HintsShown() {
@@ -197,6 +200,23 @@ TEST_F(RewardsPlay, WithoutAVideoAPackIsPaidOnTheWheel) {
   EXPECT_EQ(CoinsFrom([&] { Tap("LuckySpinDialog/SpinButton"); }), 20);
 }
 
+// The 60-coin wedge lies a little before a full turn. Tapped just past it, the wheel goes round once
+// more to reach it: it never turns back.
+TEST_F(RewardsPlay, TheWheelOnlyEverTurnsForwardOntoItsResult) {
+  ConfigureHost(R"({"adsAvailable": false})");
+  EnterBoardAfterASpin();
+  OpenWheel();
+  float angle = 340;
+  StopOn(LuckySpinResult::DiamondPackD, false, angle);
+  for (int frame = 0; frame < 5 * 60; ++frame) {
+    const float turned = Wheel().Rotation() - angle - 360 * std::floor((Wheel().Rotation() - angle) / 360);
+    ASSERT_LT(turned, 180) << "from " << angle << " to " << Wheel().Rotation();
+    angle = Wheel().Rotation();
+    game->Frame();
+  }
+  EXPECT_TRUE(Sees("Result/Prize3"));
+}
+
 TEST_F(RewardsPlay, WithAVideoAPackIsOfferedAgainAndPaidOnceHoweverItIsLeft) {
   struct Leave {
     LuckySpinResult pack;
@@ -305,11 +325,14 @@ TEST_F(RewardsPlay, TheSignInBannerTakesOnlyASoundAddress) {
   banner->Init();
   Tap("Banner/DropButton");
   EXPECT_EQ(TextOf("DropButton/Progress"), "COMPLETE");
-  for (const std::string mail : {"otis@cell", "otis@cell.example"}) {
-    EXPECT_FALSE(CPlayerPrefs::GetBool(PrefKeys::IS_ENTER_MAIL));
-    banner->Find<TextField>("Mail")->SetText(mail);
-    Tap("Form/SendButton");
-  }
+  banner->Find<TextField>("Mail")->SetText("otis@cell");
+  Tap("Form/SendButton");
+  EXPECT_TRUE(SeesText("Email format is incorrect。"));
+  Wait(0.5);
+  Shot("sign_in_mail");
+  EXPECT_FALSE(CPlayerPrefs::GetBool(PrefKeys::IS_ENTER_MAIL));
+  banner->Find<TextField>("Mail")->SetText("otis@cell.example");
+  Tap("Form/SendButton");
   EXPECT_EQ(CPlayerPrefs::GetString(PrefKeys::LANDING_FOURTH_MAIL), "otis@cell.example");
 }
 

@@ -48,6 +48,8 @@ TEST_F(PromotionsPlay, AnOfferIsInstalledAndPaysOnce) {
   LaunchAtLevel(kFirstLevel);
   Tap("TrfAdEntry");
   Tap("RewardButton");
+  Wait(3);
+  EXPECT_EQ(TextOf("TransFlowAdListDialog/CoinCounter/Count"), std::to_string(coins));
   Tap("TransFlowAdListDialog/CloseButton");
   WaitForNoDialog();
   EXPECT_EQ(CurrencyManager::DiamondCount(), coins + 200);

@@ -135,5 +135,22 @@ TEST_F(OtherBoardsTest, TheSideStoryCanBeWonToItsEnd) {
   EXPECT_EQ(GameData::MaxPassedLevel, 29);
 }
 
+// PLAN among PLANOK. While a guess is judged the closed tiles keep taps away, and the board refuses a
+// letter that reaches it all the same: the outcome's end empties the row, and would leave the letter in
+// the guess, unseen, to be judged with the next word.
+TEST_F(OtherBoardsTest, TheSideStoryTakesNoLetterWhileAGuessIsJudged) {
+  const auto board = Mount<SideStoryGameView>("Boards/SideStory");
+  board->Initialize(true, nullptr);
+  board->EnterLevel(1);
+  WaitForBoard();
+  Spell("LOAN");
+  Wait(0.5);
+  ShownTiles().front()->OnCellClicked();
+  Wait(1);
+  EXPECT_EQ(Row(), "____");
+  Guess("PLAN");
+  EXPECT_TRUE(board->IsWon());
+}
+
 }  // namespace
 }  // namespace brisvane

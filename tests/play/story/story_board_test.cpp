@@ -138,6 +138,15 @@ TEST_F(StoryBoardTest, BombsAreFreeThenPaidThenHintsAndThenOutOfReach) {
   EXPECT_EQ(Coins(), 59);
 }
 
+// Level 4 is a word of three: the cells stand at the row's two ends and in its middle.
+TEST_F(StoryBoardTest, AShortAnswerSpreadsItsCellsOverTheRow) {
+  Enter(4);
+  std::vector<float> centres;
+  for (const auto& cell : Board().wordPreviewer->letterCells) centres.push_back(cell->GetNode().Position().x);
+  EXPECT_THAT(centres, testing::ElementsAre(testing::FloatNear(-388, 0.5), testing::FloatNear(0, 0.5),
+                                            testing::FloatNear(388, 0.5)));
+}
+
 TEST_F(StoryBoardTest, NothingIsPaidOnceTheAnswerStands) {
   Enter(9);
   Spell("LOC");
@@ -149,11 +158,19 @@ TEST_F(StoryBoardTest, NothingIsPaidOnceTheAnswerStands) {
   EXPECT_EQ(Coins(), 100);
 }
 
+// Every cell opens the explanation; the last alone shows its price.
 TEST_F(StoryBoardTest, TheExplanationIsPaidForOnce) {
   Enter(9, 39);
-  Tap("ExplainButton");
+  const auto& cells = Board().wordPreviewer->letterCells;
+  Host::TakeCalls();
+  for (const auto& cell : cells) {
+    EXPECT_EQ(cell->Find("ExplainButton/Picture")->IsActiveInTree(), cell == cells.back());
+    game->Tap(PixelOf(cell->Find("ExplainButton")));
+  }
+  EXPECT_EQ(CountHostCalls(R"("game","click_exp")"), std::ssize(cells));
   Wait(0.3);
   EXPECT_TRUE(SeesText("It only opens up to one friend"));
+  EXPECT_EQ(TextOf("ExplainButton/Picture/Paid"), "CLUE");
   Shot("board_explanation");
   Tap("ExplainButton");
   EXPECT_EQ(Coins(), 19);

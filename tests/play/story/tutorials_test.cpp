@@ -135,6 +135,8 @@ TEST_F(TutorialsTest, LettersTypedBeforeTheBombsAdviceCanBeTakenBackAfterIt) {
   WinLevel();
 }
 
+// The spotlight stands a world unit to the left of the bomb, whose button then lies inside its right
+// half and under the finger.
 TEST_F(TutorialsTest, TheSpotlightAndItsHandFollowTheBombWhenTheScreenChangesShape) {
   EnterUntaught(4);
   WaitToRead("Bomb can help you");
@@ -144,7 +146,10 @@ TEST_F(TutorialsTest, TheSpotlightAndItsHandFollowTheBombWhenTheScreenChangesSha
     Screen::Resize(shape);
     Wait(0.5);
     const Vec2 bomb = centre("BombButton");
-    EXPECT_LT(glm::distance(centre("GuideTutorialDialog/Spotlight"), bomb), 2) << shape.x;
+    const Vec2 spotlight =
+        Screen::WorldToPixel(Sight().Find("BombButton")->node->WorldPosition() - Vec2(1, 0));
+    EXPECT_LT(glm::distance(centre("GuideTutorialDialog/Spotlight"), spotlight), 2) << shape.x;
+    EXPECT_TRUE(Sight().Find("GuideTutorialDialog/Spotlight")->pixels.Contains(bomb)) << shape.x;
     EXPECT_LT(glm::distance(centre("GuideTutorialDialog/Pointer/Hand"), bomb), 100) << shape.x;
   }
   Tap("BombButton");

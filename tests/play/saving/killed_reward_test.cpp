@@ -41,6 +41,8 @@ constexpr int kLuckySpinCoins = 60;
 constexpr int kFirstChallengeWin = 4;
 constexpr int kPigSavings = 1200;
 constexpr int kEventCoins = 150;
+// For a reward that a draw decides, the same in every copy.
+constexpr int kDrawn = 0;
 constexpr int kVideoCoins = 25;
 constexpr int kBattleChestCoins = 50;
 constexpr int kWheelStageCoins = 40;
@@ -77,6 +79,17 @@ class KilledRewardTest : public BoardTest {
   // Plays `toTheKill` in a copy of this process, which is killed where it ends. Returns the coins
   // that the copy had saved by then.
   int CoinsWhenKilled(const std::function<void()>& toTheKill) {
+    return NumberFromAKilledCopy(
+        [&](const Tell& tell) {
+          toTheKill();
+          tell(Coins());
+        },
+        "the copy never reached the reward");
+  }
+
+  // Runs `play` in a copy of this process, which is killed as it tells a number; returns the number.
+  using Tell = std::function<void(int)>;
+  int NumberFromAKilledCopy(const std::function<void(const Tell&)>& play, const char* failure) {
     int ends[2];
     EXPECT_EQ(pipe(ends), 0);
     const engine::Descriptor reading(ends[0]);
@@ -84,23 +97,23 @@ class KilledRewardTest : public BoardTest {
     const pid_t child = fork();
     if (child == 0) {
       try {
-        toTheKill();
-        const int coins = Coins();
-        if (write(writing.Number(), &coins, sizeof coins) != sizeof coins) _exit(EXIT_FAILURE);
+        play([&writing](int number) {
+          if (write(writing.Number(), &number, sizeof number) != sizeof number) _exit(EXIT_FAILURE);
+          raise(SIGKILL);
+        });
       } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "%s\n", error.what());
-        _exit(EXIT_FAILURE);
       }
-      raise(SIGKILL);
+      _exit(EXIT_FAILURE);
     }
-    // Else a copy that fails before it writes would leave the read waiting for ever.
+    // Else a copy that fails before it tells would leave the read waiting for ever.
     writing = engine::Descriptor();
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status)) << "the copy never reached the reward";
-    int coins = -1;
-    EXPECT_EQ(read(reading.Number(), &coins, sizeof coins), static_cast<ssize_t>(sizeof coins));
-    return coins;
+    EXPECT_TRUE(WIFSIGNALED(status)) << failure;
+    int number = -1;
+    EXPECT_EQ(read(reading.Number(), &number, sizeof number), static_cast<ssize_t>(sizeof number));
+    return number;
   }
 
   // Waits for the match's result dialog `result`, then goes on to `moment`.
@@ -139,6 +152,13 @@ class KilledRewardTest : public BoardTest {
     copy(0);
     const int steps = StepsWhenKilled(INT_MAX, stretch);
     EXPECT_GT(steps, 1) << "the stretch saved nothing";
+    Launch();
+    Wait(1);
+    const int paid = Coins() - kCoins;
+    Quit();
+    if (reward == kDrawn) reward = paid;
+    EXPECT_EQ(paid, reward) << "the whole stretch pays its reward";
+    EXPECT_GT(paid, 0);
     for (int fatal = 1; fatal <= steps; ++fatal) {
       SCOPED_TRACE(fmt::format("killed before save step {} of {}", fatal, steps));
       copy(fatal);
@@ -161,40 +181,18 @@ class KilledRewardTest : public BoardTest {
 
   // How many save steps a copy took, killed before step `fatal` or else at the stretch's end.
   int StepsWhenKilled(int fatal, const std::function<void()>& stretch) {
-    int ends[2];
-    EXPECT_EQ(pipe(ends), 0);
-    const engine::Descriptor reading(ends[0]);
-    engine::Descriptor writing(ends[1]);
-    const pid_t child = fork();
-    if (child == 0) {
-      int steps = 0;
-      const auto tell = [&steps, &writing] {
-        if (write(writing.Number(), &steps, sizeof steps) != sizeof steps) _exit(EXIT_FAILURE);
-      };
-      try {
-        Launch();
-        WaitForScene("Home");
-        engine::Files::BeforeSaveStep([&](engine::Files::SaveStep) {
-          if (++steps < fatal) return;
-          tell();
-          raise(SIGKILL);
-        });
-        stretch();
-        tell();
-      } catch (const std::runtime_error& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        _exit(EXIT_FAILURE);
-      }
-      raise(SIGKILL);
-    }
-    // Else a copy that fails before it writes would leave the read waiting for ever.
-    writing = engine::Descriptor();
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status)) << "the copy failed on its way";
-    int steps = 0;
-    EXPECT_EQ(read(reading.Number(), &steps, sizeof steps), static_cast<ssize_t>(sizeof steps));
-    return steps;
+    return NumberFromAKilledCopy(
+        [&](const Tell& tell) {
+          int steps = 0;
+          Launch();
+          WaitForScene("Home");
+          engine::Files::BeforeSaveStep([&](engine::Files::SaveStep) {
+            if (++steps >= fatal) tell(steps);
+          });
+          stretch();
+          tell(steps);
+        },
+        "the copy failed on its way");
   }
 };
 
@@ -399,6 +397,10 @@ const HeldRewardSite kHeldRewardSites[] = {
      {0.2},
      kWheelStageCoins,
      [] { return Wheel::WheelMissionManager::Instance().Mission->IsClaimStageReward(1); }},
+    {"a lucky box's coin pack from its draw to its flight",
+     [] { DialogManager::ShowDialog(DialogType::SpinRewardDialog, DialogContext("levelClearDialog")); },
+     {1, 3},
+     kDrawn},
     {"a live event's coins in flight",
      [] { AddCreditsAction::AddCredits(kEventCoins, Vec2(0), Vec2(1)); },
      {0.2},
@@ -425,15 +427,20 @@ TEST_P(KilledHeldRewardTest, KilledWhileHeldOrInFlightIsPaidOnce) {
   for (const double held : site.held) {
     SCOPED_TRACE(fmt::format("killed after {} s", held));
     Prepare(site.level, fmt::format("{} {}", site.name, held));
-    const int killedWith = CoinsWhenKilled([&] {
-      Launch();
-      WaitForScene("Home");
-      site.reach();
-      Wait(held);
-      if (const int owed = Debts::Total(); owed != site.reward)
-        throw std::runtime_error(fmt::format("{} owed instead of {}", owed, site.reward));
-    });
-    ExpectPaidOnceAfterTheKill(killedWith, site.reward);
+    // What the copy had, with what it owed.
+    const int due = NumberFromAKilledCopy(
+        [&](const Tell& tell) {
+          Launch();
+          WaitForScene("Home");
+          site.reach();
+          Wait(held);
+          const int owed = Debts::Total();
+          if (site.reward == kDrawn ? owed <= 0 : owed != site.reward)
+            throw std::runtime_error(fmt::format("{} owed instead of {}", owed, site.reward));
+          tell(Coins() + owed);
+        },
+        "the copy never held the reward");
+    ExpectPaidOnceAfterTheKill(due, 0);
   }
 }
 

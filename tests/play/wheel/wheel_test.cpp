@@ -428,6 +428,31 @@ TEST_F(WheelPlay, AFailedSearchCostsNothingAndAPoorPlayerPaysWhatTheyHave) {
   EXPECT_EQ(Coins(), 0);
 }
 
+TEST_F(WheelPlay, APurseOfOneCoinShowsNoneFromTheFirstStepOfTheFee) {
+  LaunchAtLevel(kFirstLevel);
+  SetCoins(1);
+  Tap("WheelEventEntry");
+  Tap("WheelInfoDialog/PlayButton");
+  const auto robot = [] { return TextOf("WheelMatchDialog/Right/Purse/Label"); };
+  WaitUntil([&] { return !robot().empty(); }, "the opponent's purse", kLongTurn);
+  const std::string full = robot();
+  WaitUntil([&] { return robot() != full; }, "the fee");
+  EXPECT_EQ(TextOf("WheelMatchDialog/Left/Purse/Label"), "0") << "whole coins, rounded down";
+}
+
+TEST_F(WheelPlay, AScreenChangeUnderWayAsTheMatchWouldStartTakesNoFee) {
+  LaunchAtLevel(kFirstLevel);
+  SetCoins(kPurse);
+  SoundRecorder sounds;
+  Tap("WheelEventEntry");
+  Tap("WheelInfoDialog/PlayButton");
+  WaitUntil([&] { return std::ranges::count(sounds.Take(), "Sound/wheel_match_collect_finish") > 0; },
+            "the full pot", kLongTurn);
+  SceneNavigator::GoHome(false, TransitionType::Blind);
+  WaitForScene("Home");
+  EXPECT_EQ(Coins(), kPurse);
+}
+
 // BRISVANE_WHEEL_MATCHES asks for a longer run.
 TEST_F(WheelPlay, MatchesOfRandomTapsEndWithOneResultAndTheRightBalance) {
   constexpr int kRich = 100000;

@@ -7,7 +7,7 @@
 #include "story/rules/extra_words_manager.h"
 #include "story/rules/level_progress_info.h"
 #include "support/fixtures.h"
-#include "support/record_json.h"
+#include "support/save_samples.h"
 
 namespace brisvane {
 namespace {
@@ -25,19 +25,22 @@ Json WithNullTextsEmpty(const Json& values, const Json& read) {
 }
 
 template <class T>
-void ExpectReadsAsItsValues(const std::string& file) {
+void ExpectTheSame(const std::string& file) {
   SCOPED_TRACE(file);
-  const Json read = engine::RecordJson(Deserialize<T>(engine::ReadFixture(file)));
+  const std::string sample = engine::ReadFixture(file);
+  const T record = Deserialize<T>(sample);
+  const Json read = engine::RecordJson(record);
   const Json values = Json::Parse(engine::ReadFixture(file + ".json")).value();
   EXPECT_EQ(read.Dump(1), WithNullTextsEmpty(values, read).Dump(1));
+  EXPECT_EQ(engine::Shapes(Serialize(record)), engine::Shapes(sample));
 }
 
-TEST(EarlierSaves, TheGameReadsEachAsItsValues) {
-  ExpectReadsAsItsValues<LevelProgressInfo>("saves/lvlpgr.dat");
-  ExpectReadsAsItsValues<ChallengeLevelProgressInfo>("saves/cglvlpgr.dat");
-  ExpectReadsAsItsValues<ExtraWordsProgressInfo>("saves/extwordpgr.dat");
-  ExpectReadsAsItsValues<CrossChallenge::LevelProgressInfo>("saves/crossch_npgr.dat");
-  ExpectReadsAsItsValues<ActivityDetail>("saves/battle");
+TEST(EarlierSaves, TheGameReadsEachAsItsValuesAndWritesItInTheSameShapes) {
+  ExpectTheSame<LevelProgressInfo>("saves/lvlpgr.dat");
+  ExpectTheSame<ChallengeLevelProgressInfo>("saves/cglvlpgr.dat");
+  ExpectTheSame<ExtraWordsProgressInfo>("saves/extwordpgr.dat");
+  ExpectTheSame<CrossChallenge::LevelProgressInfo>("saves/crossch_npgr.dat");
+  ExpectTheSame<ActivityDetail>("saves/battle");
 }
 
 }  // namespace

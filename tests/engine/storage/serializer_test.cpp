@@ -6,31 +6,13 @@
 #include "engine/storage/nrbf/record_type.h"
 #include "engine/storage/sample_records.h"
 #include "support/fixtures.h"
-#include "support/record_json.h"
+#include "support/save_samples.h"
 
 namespace engine::samples {
 namespace {
 
 using nrbf::RecordType;
 using nrbf::Unreadable;
-
-// Every class of a stream with the names and types of its members, and every array's element type.
-std::set<std::string> Shapes(std::string_view bytes) {
-  const auto describe = [](const nrbf::Type& type) {
-    return fmt::format("{}/{}/{}", static_cast<int>(type.kind), static_cast<int>(type.primitive), type.name);
-  };
-  std::set<std::string> shapes;
-  for (const auto& [id, object] : nrbf::ReadGraph(bytes).objects) {
-    if (const auto* array = std::get_if<nrbf::Array>(&object)) shapes.insert(describe(array->element));
-    if (const auto* instance = std::get_if<nrbf::Instance>(&object)) {
-      std::string shape = describe(instance->layout->type);
-      for (const auto& member : instance->layout->members)
-        shape += " " + member.name + ":" + describe(member.type);
-      shapes.insert(shape);
-    }
-  }
-  return shapes;
-}
 
 void ForEachSample(const auto& check) {
   check(Level(), "saves/lvlpgr.dat");

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+// A record in the form of the .json files beside the samples: members by name, grids as rows, dictionaries by
+// key, enumerations and numbers as numbers, letters as texts, nulls as null.
 template <class T>
 Json RecordJson(T value) {
   Json json = Json::Array();
@@ -35,6 +37,24 @@ Json RecordJson(T value) {
     for (const auto& item : value) json.Add(RecordJson(item));
   }
   return json;
+}
+
+// Every class of a stream with the names and types of its members, and every array's element type.
+inline std::set<std::string> Shapes(std::string_view bytes) {
+  const auto describe = [](const nrbf::Type& type) {
+    return fmt::format("{}/{}/{}", static_cast<int>(type.kind), static_cast<int>(type.primitive), type.name);
+  };
+  std::set<std::string> shapes;
+  for (const auto& [id, object] : nrbf::ReadGraph(bytes).objects) {
+    if (const auto* array = std::get_if<nrbf::Array>(&object)) shapes.insert(describe(array->element));
+    if (const auto* instance = std::get_if<nrbf::Instance>(&object)) {
+      std::string shape = describe(instance->layout->type);
+      for (const auto& member : instance->layout->members)
+        shape += " " + member.name + ":" + describe(member.type);
+      shapes.insert(shape);
+    }
+  }
+  return shapes;
 }
 
 }  // namespace engine

@@ -3,8 +3,10 @@ import json
 import subprocess
 
 COINS = "user_diamond_count"
-# Coins still owed when the game died, which its next start credits.
-OWED = "owed_diamond_count"
+# Coins still owed when the game died, which its next start credits: each debt under its name, and the
+# one unnamed debt of earlier versions.
+OWED_PREFIX = "owed."
+EARLIER_OWED = "owed_diamond_count"
 LEVEL = "max_passed_level"
 # A returning player at level 29 with 3,000 coins, the tutorials and the day's rewards behind them.
 START_TIME = 1790000000
@@ -16,7 +18,8 @@ RETURNING = ["us_launch_count=1", "all_guides_completed_v10=1", "all_challenge_g
 def coins_of(prefs):
     """The coins that preferences hold, counting those owed."""
     coins = prefs.get(COINS)
-    return (coins or 0) + prefs[OWED] if OWED in prefs else coins
+    owed = [value for key, value in prefs.items() if key == EARLIER_OWED or key.startswith(OWED_PREFIX)]
+    return (coins or 0) + sum(owed) if owed else coins
 
 
 class Game:

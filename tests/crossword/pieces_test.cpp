@@ -2,6 +2,7 @@
 #include "crossword/guides/trigger_manager.h"
 #include "crossword/scene/object_pooler.h"
 #include "crossword/wheel/letter_box.h"
+#include "crossword/wheel/line_drawer.h"
 #include "frame/storage/cplayer_prefs.h"
 #include "story/preview/word_preview_item.h"
 #include "support/rules_test.h"
@@ -100,6 +101,22 @@ TEST_F(CrosswordPiecesTest, TheBubbleFitsItsWordAndCanMaskALetter) {
     EXPECT_EQ(bubble->Find<Text>("Label")->GetText(), shown);
     EXPECT_EQ(bubble->Size(), Vec2(width, 120));
   }
+}
+
+TEST_F(CrosswordPiecesTest, AVerdictDuringAFadeLetsTheFirstFadeEndTheTrail) {
+  const Handle<Node> node = Build(R"({"Line": {}, "LineDrawer": {}})");
+  LineDrawer& trail = *LineDrawer::instance;
+  const Line& line = *node->Get<Line>();
+  trail.Begin();
+  trail.Draw({{0, 0}, {1, 0}});
+  trail.End(*Color::FromHex("#ed6363"));
+  Wait(0.1);
+  trail.End(*Color::FromHex("#3befff"));
+  EXPECT_EQ(line.GetColor().WithAlpha(1), Color::FromHex("#3befff"));
+  Wait(0.05);
+  EXPECT_FALSE(line.Points().empty());
+  Wait(0.1);
+  EXPECT_TRUE(line.Points().empty());
 }
 
 }  // namespace

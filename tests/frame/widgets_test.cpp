@@ -52,6 +52,15 @@ TEST_F(WidgetTest, APressedButtonFollowsTheFingerAndAlwaysComesBack) {
   EXPECT_FLOAT_EQ(settledScale(), 1);
 
   for (int tap = 0; tap < 5; ++tap) Tap(button);
+  // Taps that turn the content back half-way down or up.
+  for (int tap = 0; tap < 5; ++tap) {
+    Press({0, 0});
+    Wait(0.05);
+    Release();
+    Wait(0.05);
+  }
+  Wait(0.2);
+  EXPECT_FLOAT_EQ(button->Find("Label")->Position().y, 0);
   Press({0, 0});
   EXPECT_FLOAT_EQ(settledScale(), 1);
   EXPECT_FLOAT_EQ(button->Find("Label")->Position().y, -6);

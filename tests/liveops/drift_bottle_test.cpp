@@ -74,6 +74,22 @@ TEST_F(DriftBottleTest, TheLastMessagesIdIsSentOnceThereIsOne) {
   }
 }
 
+// The sender's id opens their cloud save, so the log names only the body's size.
+TEST_F(DriftBottleTest, ASentBottleIsSealedAndItsSenderIsNeverLogged) {
+  LoopbackServer server;
+  Reg::Domain = server.Url();
+  host->handlers["EUDD"] = [](const HostArguments& text) { return "sealed " + text[0].AsString(); };
+  LoginUserInfo user;
+  user.Id = "u-417";
+  Log::TakeLines();
+  ApiSendDriftBottle(Stage::Root()).Request(user, "Ahoy");
+  Frames(2);
+  EXPECT_EQ(server.TakeRequests().at(0).body, R"(sealed {"userId":"u-417","message":"Ahoy"})");
+  const std::vector<std::string> lines = Log::TakeLines();
+  EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("Upload body:")));
+  EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr("u-417"))));
+}
+
 TEST_F(DriftBottleTest, AMessageFoundBeforeIsNothingNewButAReplyIsKeptAnyway) {
   LoopbackServer server;
   Reg::Domain = server.Url();

@@ -74,6 +74,13 @@ class ReviewTest(unittest.TestCase):
 
         self.assertEqual(len(list(review.echoed_answers(book(review.STORY_ROOT_SPAN), LEXICON.dictionary))), 1)
         self.assertEqual(list(review.echoed_answers(book(review.STORY_ROOT_SPAN + 1), LEXICON.dictionary)), [])
+        days = [level("daily", 83, "VISIBLE", "In plain sight"), level("daily", 85, "INVISIBLE", "Not to be seen")]
+        self.assertEqual(
+            list(review.echoed_answers(LevelBook([], [], [], days), LEXICON.dictionary)),
+            ["daily.levels:83 VISIBLE and daily.levels:85 INVISIBLE share a root, too close together"],
+        )
+        twins = LevelBook([level("story", 506, "WOOD", "Oak")], [level("hard", 506, "WOODEN", "Oaken")], [], [])
+        self.assertEqual(list(review.echoed_answers(twins, LEXICON.dictionary)), [], "twins are never both played")
 
     def test_a_card_that_names_one_of_its_first_answers_is_marked(self) -> None:
         story = [level("story", n, answer, "Clue") for n, answer in enumerate(["DIG", "KEY", "GULL", "MOON"], 1)]

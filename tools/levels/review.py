@@ -64,7 +64,7 @@ def share_root(one: str, other: str, dictionary: set[str]) -> bool:
     if rest & SUFFIXES or any(len(part) >= SHORTEST_WORD_PART and part in dictionary for part in rest):
         return True
     head = long.removesuffix(short)
-    if long.endswith(short) and (head in PREFIXES or len(head) >= SHORTEST_WORD_PART and head in dictionary):
+    if long.endswith(short) and (head in PREFIXES or (len(head) >= SHORTEST_WORD_PART and head in dictionary)):
         return True
     same = next((i for i, (a, b) in enumerate(zip(short, long)) if a != b), len(short))
     return same >= LONG_BEGINNING and same >= len(short) - 1
@@ -75,11 +75,14 @@ def where(level: Level) -> str:
 
 
 def echoed_answers(book: LevelBook, dictionary: set[str]) -> Iterator[str]:
-    """A player meets the story, with its hard twins, in order, and the daily levels day by day."""
-    for levels, span in ((book.story + book.hard, STORY_ROOT_SPAN), (book.daily, DAILY_ROOT_SPAN), (book.side, 0)):
+    """A player meets the story in order, a hard level in its twin's place, and the daily levels day by day."""
+    story = book.story + book.hard
+    for levels, span in ((story, STORY_ROOT_SPAN), (book.daily, DAILY_ROOT_SPAN), (book.side, len(book.side))):
         for one, other in combinations(levels, 2):
-            near = abs(one.number - other.number) <= span or not span
-            if near and share_root(one.answer, other.answer, dictionary):
+            gap = abs(one.number - other.number)
+            # A hard level and the story level that it replaces are never both played.
+            twins = levels is story and gap == 0
+            if gap <= span and not twins and share_root(one.answer, other.answer, dictionary):
                 yield f"{where(one)} and {where(other)} share a root, too close together"
 
 

@@ -51,6 +51,7 @@ void BoardLetterBox::Paint(std::string_view sprite) {
 void BoardLetterBox::ChooseLetterBox(std::string_view sprite) {
   SoundHelper::PlaySound(fmt::format("{}1", SoundConstants::WordDice_Link_));
   Paint(sprite);
+  bgImage->SetColor(kWhite);
   effect = Sequence()
                .Append(ScaleTo(bgImage, kPulseScale, kPulseTime))
                .Append(ScaleTo(bgImage, 1, kPulseTime))

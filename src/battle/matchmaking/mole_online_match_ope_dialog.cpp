@@ -26,6 +26,8 @@ constexpr float kCancelFadeTime = 0.5f;
 constexpr float kSeatTime = 0.15f;
 constexpr float kVersusFadeTime = 0.2f;
 constexpr float kVersusTime = 1;
+// As low as the elastic swing goes: the badge swings no higher than its own jump.
+constexpr float kVersusOvershoot = -3;
 constexpr float kVersusPause = 1;
 
 }  // namespace
@@ -139,7 +141,7 @@ void MoleOnlineMatchOpeDialog::OnMatched() {
   }
   for (const char* letter : {"V", "S"})
     versus.Insert(0, FadeTo(Find(letter), 1, kVersusFadeTime))
-        .Insert(0, MoveTo(Find(letter), {0, 0}, kVersusTime).With(Ease::OutElastic));
+        .Insert(0, MoveTo(Find(letter), {0, 0}, kVersusTime).With(Ease::OutElastic, kVersusOvershoot));
   versus.Interval(kVersusPause).OnComplete([this] { OnMatchAnimFinish(); }).Play(this);
 }
 

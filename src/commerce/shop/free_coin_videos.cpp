@@ -76,8 +76,8 @@ class ShopFreeCoinsDialog final : public DialogBaseOf<ShopFreeCoinsDialogContext
     Reg::EventDispatcher.AddEventListener(AppEventType::ShopCloseFreeCoinsLoaded, HANDLER(OnVideoLoaded));
     reward = VideoReward::Listen(*this, AppEventType::ShopCloseFreeCoinsRewarded,
                                  AppEventType::ShopCloseFreeCoinsClosed, PayReward);
-    Find<Text>("Message")->SetText(fmt::format(
-        "Watch a quick video to receive \n <color=green_dark>{} FREE COINS!</color>", kRewardCoins));
+    Find<Text>("Message")->SetText(
+        fmt::format("Watch a quick video to receive \n <b>{} FREE COINS!</b>", kRewardCoins));
     FirebaseAnalyticsUtil::recordUserBehavior("shop_freecoins_show");
   }
 

@@ -1,6 +1,7 @@
 #include "crossword/guides/swipe_to_form_a_word.h"
 
 #include "crossword/wheel/line_drawer.h"
+#include "frame/time/timer.h"
 
 namespace brisvane::CrossChallenge {
 
@@ -13,6 +14,7 @@ constexpr float kWorldUnitsPerSecond = 6;
 constexpr float kBeforeRun = 0.15f;
 constexpr float kRestOnLastBox = 0.1f;
 constexpr float kBetweenRuns = 0.1f;
+constexpr float kNoDelay = 1e-5f;
 
 PathCalculator PathThrough(const LetterBoxes& boxes) {
   std::vector<Vec2> positions;
@@ -23,42 +25,83 @@ PathCalculator PathThrough(const LetterBoxes& boxes) {
 }  // namespace
 
 void SwipeToFormAWord::OnShow(const GuideContext& ctx) {
-  const auto& context = dynamic_cast<const SwipeToFormAWordContext&>(ctx);
-  if (context.word == currentWord) return;
-  Find("Hand")->SetActive(false);
-  StopRoutines();
-  Run(Demonstrate(context));
+  const auto& shown = dynamic_cast<const SwipeToFormAWordContext&>(ctx);
+  if (shown.word == currentWord) return;
+  hand->SetActive(false);
+  context = shown;
+  if (std::abs(context.delay) < kNoDelay) return Start();
+  ScheduleAfter(kStartDelay, [this] { Start(); });
 }
 
 void SwipeToFormAWord::OnHide() {
-  StopRoutines();
+  CancelSchedule();
   currentWord.clear();
+  isShowing = false;
   LineDrawer::instance->Clear();
 }
 
-Routine SwipeToFormAWord::Demonstrate(SwipeToFormAWordContext context) {
-  if (context.delay != 0) co_await Seconds(kStartDelay);
+void SwipeToFormAWord::Start() {
+  CancelSchedule();
   currentWord = context.word;
-  const Handle<Node> hand = Find("Hand");
-  const LetterBoxes boxes = context.GetLetterBoxesWithWord(context.word);
-  for (int playCount = 1;; ++playCount) {
-    LineDrawer::instance->Begin();
-    co_await Seconds(kBeforeRun);
-    // Measured for each run: the wheel may still have been growing, or the window resized.
-    const PathCalculator path = PathThrough(boxes);
+  letterBoxes = context.GetLetterBoxesWithWord(context.word);
+  maxCount = context.loops;
+  moveTime = 0;
+  playCount = 0;
+  ShowStartTween();
+}
+
+void SwipeToFormAWord::ShowStartTween() {
+  isShowing = false;
+  LineDrawer::instance->Begin();
+  // Measured for each run: the wheel may still have been growing, or the window resized.
+  path = PathThrough(letterBoxes);
+  hand->SetWorldPosition(letterBoxes.front()->GetNode().WorldPosition());
+  hand->SetActive(false);
+  ScheduleAfter(kBeforeRun, [this] {
+    CancelSchedule();
+    isShowing = true;
     hand->SetActive(true);
-    for (float moveTime = 0; !path.isFinished(moveTime);) {
-      moveTime += Clock::Delta();
-      hand->SetWorldPosition(LineDrawer::instance->Draw(path.CalculatePath(moveTime)));
-      co_await NextFrame();
-    }
-    co_await Seconds(kRestOnLastBox);
-    LineDrawer::instance->Clear();
-    hand->SetActive(false);
-    if (playCount == context.loops) break;
-    co_await Seconds(kBetweenRuns);
+  });
+}
+
+void SwipeToFormAWord::Update() {
+  if (!isShowing) return;
+  if (path->isFinished(moveTime)) {
+    moveTime = 0;
+    ++playCount;
+    isShowing = false;
+    return ScheduleAfter(kRestOnLastBox, [this] { EndRun(); });
   }
-  Done();
+  moveTime += Clock::Delta();
+  hand->SetWorldPosition(LineDrawer::instance->Draw(path->CalculatePath(moveTime)));
+}
+
+void SwipeToFormAWord::EndRun() {
+  CancelSchedule();
+  LineDrawer::instance->Clear();
+  hand->SetActive(false);
+  if (maxCount > 0 && playCount >= maxCount) return Done();
+  ScheduleAfter(kBetweenRuns, [this] {
+    CancelSchedule();
+    ShowStartTween();
+  });
+}
+
+void SwipeToFormAWord::ScheduleAfter(float delay, Action action) {
+  scheduledTask = std::move(action);
+  isScheduleKilled = false;
+  Timer::Schedule(
+      delay,
+      [this] {
+        // The task may fill the slot anew.
+        if (const Action task = scheduledTask; !isScheduleKilled && task) task();
+      },
+      this);
+}
+
+void SwipeToFormAWord::CancelSchedule() {
+  isScheduleKilled = true;
+  scheduledTask = nullptr;
 }
 
 }  // namespace brisvane::CrossChallenge

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "crossword/guides/guide_controller.h"
 #include "crossword/rules/path_calculator.h"
 #include "crossword/wheel/letter_box.h"
@@ -22,11 +24,28 @@ class SwipeToFormAWord final : public Guide {
   GuideType Type() const override { return GuideType::SwipeToFormAWord; }
 
  private:
+  void Created() override { hand = Find("Hand"); }
+  void Update() override;
   void OnShow(const GuideContext& ctx) override;
   void OnHide() override;
-  Routine Demonstrate(SwipeToFormAWordContext context);
+  void Start();
+  void ShowStartTween();
+  void EndRun();
+  // One pending task. Its timers are never stopped: one that fires runs whatever the slot then holds.
+  void ScheduleAfter(float delay, Action action);
+  void CancelSchedule();
 
+  Handle<Node> hand;
+  SwipeToFormAWordContext context;
   std::string currentWord;
+  LetterBoxes letterBoxes;
+  std::optional<PathCalculator> path;
+  int maxCount = 2;
+  int playCount = 0;
+  float moveTime = 0;
+  bool isShowing = false;
+  bool isScheduleKilled = false;
+  Action scheduledTask;
 };
 
 }  // namespace brisvane::CrossChallenge

@@ -31,9 +31,9 @@ Vec2 LineDrawer::Draw(const std::vector<Vec2>& positions) {
   return curve.back();
 }
 
+// A fade still running goes on, and the first to end clears the trail.
 void LineDrawer::End(Color color) {
   line->SetColor(color);
-  fading.Kill();
   fading = FadeColorTo(line, 0, kFadeTime).With(Ease::Linear).OnComplete([this] { Clear(); }).Play(this);
 }
 

@@ -16,6 +16,7 @@ constexpr int kPageSize = 512;
 constexpr size_t kMostPages = 12;
 constexpr int kPadding = 2;
 constexpr Rgba kClearWhite{255, 255, 255, 0};
+constexpr SDL_Color kWhite{255, 255, 255, 255};
 // Glyphs are rendered at these sizes only, so that a scaling text does not render every frame.
 constexpr int kRenderedSizes[] = {12, 15, 18, 21, 24, 28, 32, 37, 43, 50, 58, 68, 80, 96, 116, 140, 170, 210};
 
@@ -68,6 +69,12 @@ SDL_Rect InkOf(const SDL_Surface& surface) {
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+constexpr std::string_view kBoldSuffix = "_bold";
+// About one weight heavier: the font renderer's own emboldening leaves faces that are bold already.
+constexpr float kEmboldening = 0.02f;
+
+std::string FileOf(const std::string& name) { return fmt::format("Fonts/{}.ttf", name); }
+
 // Fonts hold no game state, so they serve every run of the process.
 Atlas atlas;
 std::map<std::string, std::unique_ptr<Font>, std::less<>> fonts;
@@ -76,6 +83,10 @@ std::map<std::string, std::unique_ptr<Font>, std::less<>> fonts;
 
 struct Font::State {
   using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+  std::string name;
+  Font* bold = nullptr;
+  // A face without a bolder weight is thickened by an outline of this fraction of its size.
+  float emboldening = 0;
   // Read once: faces over a file would read it again for every glyph.
   std::string file;
   Face measuring{nullptr, TTF_CloseFont};
@@ -112,7 +123,9 @@ struct Font::State {
     TTF_Font* face = rendering.get();
     if (std::exchange(renderedOutline, outline) != outline) TTF_SetFontOutline(face, outline);
     if (std::exchange(renderedSize, size) != size) TTF_SetFontSize(face, size);
-    const SdlSurface surface(TTF_RenderGlyph32_Blended(face, letter, {255, 255, 255, 255}));
+    const SdlSurface surface(TTF_RenderGlyph32_Blended(face, letter, kWhite));
+    // An outline is drawn as a band around the edges, so a thickened glyph needs its body too.
+    if (surface && emboldening > 0) FillIn(*surface, letter, outline);
     const SDL_Rect ink = surface ? InkOf(*surface) : SDL_Rect{};
     if (SDL_RectEmpty(&ink)) return {};
     Glyph glyph = atlas.Add(*surface, ink);
@@ -121,9 +134,27 @@ struct Font::State {
     glyph.box = {box.min / static_cast<float>(size), box.max / static_cast<float>(size)};
     return glyph;
   }
+
+  // Lays the plain glyph, drawn at the placing face's size, into its outlined one.
+  void FillIn(SDL_Surface& outlined, char32_t letter, int outline) const {
+    const SdlSurface body(TTF_RenderGlyph32_Blended(placing.get(), letter, kWhite));
+    if (!body) return;
+    for (int y = 0; y < body->h && y + outline < outlined.h; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(outlined.pixels) +
+                                              (y + outline) * outlined.pitch);
+      for (int x = 0; x < body->w && x + outline < outlined.w; ++x) {
+        const uint8_t coverage =
+            std::max(Atlas::Coverage(*body, x, y), Atlas::Coverage(outlined, x + outline, y + outline));
+        row[x + outline] = uint32_t{coverage} << 24 | 0xFFFFFFu;
+      }
+    }
+  }
 };
 
-Font::Font(const std::string& file) : state(std::make_unique<State>()) {
+Font::Font(const std::string& name, const std::string& file, float emboldening)
+    : state(std::make_unique<State>()) {
+  state->name = name;
+  state->emboldening = emboldening;
   if (!TTF_WasInit()) TTF_Init();
   std::ifstream stream(Content::FilePath(file), std::ios::binary);
   state->file.assign(std::istreambuf_iterator<char>(stream), {});
@@ -142,8 +173,17 @@ Font::~Font() = default;
 
 Font& Font::Get(std::string_view name) {
   if (const auto found = fonts.find(name); found != fonts.end()) return *found->second;
-  std::unique_ptr<Font> font(new Font(fmt::format("Fonts/{}.ttf", name)));
+  const std::string nameText(name);
+  std::unique_ptr<Font> font(new Font(nameText, FileOf(nameText), 0));
   return *fonts.emplace(name, std::move(font)).first->second;
+}
+
+Font& Font::Bold() {
+  if (state->bold) return *state->bold;
+  const std::string boldName = fmt::format("{}{}", state->name, kBoldSuffix);
+  if (Content::HasFile(FileOf(boldName))) return *(state->bold = &Get(boldName));
+  std::unique_ptr<Font> font(new Font(boldName, FileOf(state->name), kEmboldening));
+  return *(state->bold = fonts.emplace(boldName, std::move(font)).first->second.get());
 }
 
 void Font::TrimGlyphs() {
@@ -161,7 +201,8 @@ float Font::Advance(char32_t letter, char32_t next) {
   if (isNew) {
     // Letters are drawn one by one, so an "f" must not be measured as part of a ligature.
     const std::u32string rest = next && letter != 'f' ? std::u32string(1, next) : U"";
-    entry->second = static_cast<float>(state->Width(letter + rest) - state->Width(rest)) / kMeasuringSize;
+    entry->second = static_cast<float>(state->Width(letter + rest) - state->Width(rest)) / kMeasuringSize +
+                    2 * state->emboldening;
   }
   return entry->second;
 }
@@ -169,7 +210,8 @@ float Font::Advance(char32_t letter, char32_t next) {
 const Font::Glyph& Font::GlyphOf(char32_t letter, float pixelSize, float outline) {
   letter = state->Drawn(letter);
   const int size = *std::lower_bound(std::begin(kRenderedSizes), std::end(kRenderedSizes) - 1, pixelSize);
-  const int outlinePixels = static_cast<int>(std::ceil(outline * static_cast<float>(size)));
+  const int outlinePixels =
+      static_cast<int>(std::ceil((outline + state->emboldening) * static_cast<float>(size)));
   const auto [entry, isNew] = state->glyphs.try_emplace(uint64_t{letter} << 32 | size << 16 | outlinePixels);
   if (isNew) entry->second = state->Render(letter, size, outlinePixels);
   return entry->second;

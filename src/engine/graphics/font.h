@@ -19,6 +19,8 @@ class Font {
 
   // Throws when the file is missing.
   static Font& Get(std::string_view name);
+  // The family's bold face "Fonts/{name}_bold.ttf", or where there is none this face thickened.
+  Font& Bold();
   // Drops the glyph pages when many have piled up. Not while a draw list is in use.
   static void TrimGlyphs();
   ~Font();
@@ -30,7 +32,7 @@ class Font {
   const Glyph& GlyphOf(char32_t letter, float pixelSize, float outline);
 
  private:
-  explicit Font(const std::string& file);
+  Font(const std::string& name, const std::string& file, float emboldening);
 
   struct State;
   std::unique_ptr<State> state;

@@ -8,26 +8,41 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kOpenTag = "<color=";
-constexpr std::string_view kCloseTag = "</color>";
+constexpr std::string_view kColorTag = "<color=";
+constexpr std::string_view kColorEnd = "</color>";
+constexpr std::string_view kBoldTag = "<b>";
+constexpr std::string_view kBoldEnd = "</b>";
 
 }  // namespace
 
-std::vector<StyledLetter> ReadColorTags(std::string_view text) {
+size_t StyleTagLength(std::string_view text) {
+  if (text.starts_with(kColorTag)) {
+    const size_t end = text.find('>');
+    return end == std::string_view::npos ? 0 : end + 1;
+  }
+  for (const std::string_view tag : {kColorEnd, kBoldTag, kBoldEnd}) {
+    if (text.starts_with(tag)) return tag.size();
+  }
+  return 0;
+}
+
+std::vector<StyledLetter> ReadStyleTags(std::string_view text) {
   std::vector<StyledLetter> letters;
   std::vector<Color> colors;
+  int bold = 0;
   while (!text.empty()) {
-    const size_t tagEnd = text.starts_with(kOpenTag) ? text.find('>') : std::string_view::npos;
-    size_t used = std::min(text.find('<', 1), text.size());
-    if (tagEnd != std::string_view::npos) {
-      colors.push_back(Theme::GetColor(text.substr(kOpenTag.size(), tagEnd - kOpenTag.size())));
-      used = tagEnd + 1;
-    } else if (text.starts_with(kCloseTag)) {
-      if (!colors.empty()) colors.pop_back();
-      used = kCloseTag.size();
-    } else {
+    size_t used = StyleTagLength(text);
+    if (used == 0) {
+      used = std::min(text.find('<', 1), text.size());
       const auto color = colors.empty() ? std::nullopt : std::optional(colors.back());
-      for (const char32_t letter : DecodeUtf8(text.substr(0, used))) letters.push_back({letter, color});
+      for (const char32_t letter : DecodeUtf8(text.substr(0, used)))
+        letters.push_back({letter, color, bold > 0});
+    } else if (text.starts_with(kColorTag)) {
+      colors.push_back(Theme::GetColor(text.substr(kColorTag.size(), used - 1 - kColorTag.size())));
+    } else if (text.starts_with(kColorEnd)) {
+      if (!colors.empty()) colors.pop_back();
+    } else {
+      bold = std::max(bold + (text.starts_with(kBoldTag) ? 1 : -1), 0);
     }
     text.remove_prefix(used);
   }
@@ -39,7 +54,8 @@ TextLayout TextLayout::Of(const std::vector<StyledLetter>& letters, Font& font, 
   TextLayout layout;
   for (size_t i = 0; i < letters.size(); ++i) {
     const char32_t next = i + 1 < letters.size() && letters[i + 1].letter > ' ' ? letters[i + 1].letter : 0;
-    layout.advances.push_back(letters[i].letter < ' ' ? 0 : font.Advance(letters[i].letter, next) + tracking);
+    Font& face = letters[i].bold ? font.Bold() : font;
+    layout.advances.push_back(letters[i].letter < ' ' ? 0 : face.Advance(letters[i].letter, next) + tracking);
   }
   for (size_t first = 0; first <= letters.size();) {
     size_t end = first, lastSpace = first;

@@ -13,12 +13,16 @@ namespace engine {
 struct StyledLetter {
   char32_t letter;
   std::optional<Color> color;
+  bool bold = false;
 };
 
-// Reads <color=#rrggbb> or <color=name> ... </color>. Any other "<" is a letter.
-std::vector<StyledLetter> ReadColorTags(std::string_view text);
+// Reads <color=#rrggbb> or <color=name> ... </color>, and <b> ... </b>. Any other "<" is a letter.
+std::vector<StyledLetter> ReadStyleTags(std::string_view text);
+// The length of the tag that `text` starts with, or 0.
+size_t StyleTagLength(std::string_view text);
 
-// Letters broken into lines at spaces. Measures are fractions of the font size.
+// Letters broken into lines at spaces. Measures are fractions of the font size; bold letters are
+// measured in the font's bold face.
 struct TextLayout {
   struct Line {
     size_t first = 0;

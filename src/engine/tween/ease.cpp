@@ -24,22 +24,30 @@ float BounceIn(float t) {
   return halfHop * halfHop - (sinceDrop - apex) * (sinceDrop - apex);
 }
 
-// In the order of Ease. The "out" and "in-out" forms are mirrored from the "in" form.
+// Below the jump itself a swing could not start from rest, so it is taken as the jump.
+float ElasticIn(float t, float amplitude) {
+  const float swing = std::max(amplitude, 1.f);
+  const float phase = std::asin(1 / swing);
+  return -swing * std::exp2(10 * (t - 1)) * std::sin((t - 1) * 2 * kPi / kElasticPeriod - phase);
+}
+
+// In the order of Ease. The "out" and "in-out" forms are mirrored from the "in" form. Only Back and Elastic
+// heed an overshoot.
 struct Family {
   std::string_view name;
-  float (*in)(float);
+  float (*in)(float t, float overshoot);
+  float overshoot = 0;
 };
 constexpr Family kFamilies[] = {
-    {"Sine", [](float t) { return 1 - std::cos(t * kPi / 2); }},
-    {"Quad", [](float t) { return t * t; }},
-    {"Cubic", [](float t) { return t * t * t; }},
-    {"Quart", [](float t) { return t * t * t * t; }},
-    {"Expo", [](float t) { return std::exp2(10 * (t - 1)); }},
-    {"Circ", [](float t) { return 1 - std::sqrt(1 - t * t); }},
-    {"Back", [](float t) { return t * t * (t + kBackOvershoot * (t - 1)); }},
-    {"Elastic",
-     [](float t) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / kElasticPeriod); }},
-    {"Bounce", BounceIn},
+    {"Sine", [](float t, float) { return 1 - std::cos(t * kPi / 2); }},
+    {"Quad", [](float t, float) { return t * t; }},
+    {"Cubic", [](float t, float) { return t * t * t; }},
+    {"Quart", [](float t, float) { return t * t * t * t; }},
+    {"Expo", [](float t, float) { return std::exp2(10 * (t - 1)); }},
+    {"Circ", [](float t, float) { return 1 - std::sqrt(1 - t * t); }},
+    {"Back", [](float t, float overshoot) { return t * t * (t + overshoot * (t - 1)); }, kBackOvershoot},
+    {"Elastic", ElasticIn, 1},
+    {"Bounce", [](float t, float) { return BounceIn(t); }},
 };
 enum Form { kIn, kOut, kInOut, kFormCount };
 constexpr std::string_view kFormNames[] = {"In", "Out", "InOut"};
@@ -50,8 +58,12 @@ int FormOf(Ease ease) { return (static_cast<int>(ease) - 1) % kFormCount; }
 }  // namespace
 
 float Eased(Ease ease, float fraction) {
+  return Eased(ease, fraction, ease == Ease::Linear ? 0 : FamilyOf(ease).overshoot);
+}
+
+float Eased(Ease ease, float fraction, float overshoot) {
   if (ease == Ease::Linear || fraction <= 0 || fraction >= 1) return std::clamp(fraction, 0.f, 1.f);
-  const auto in = FamilyOf(ease).in;
+  const auto in = [f = FamilyOf(ease).in, overshoot](float t) { return f(t, overshoot); };
   switch (FormOf(ease)) {
     case kIn: return in(fraction);
     case kOut: return 1 - in(1 - fraction);

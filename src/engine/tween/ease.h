@@ -25,6 +25,9 @@ enum class Ease {
 
 // How far the value has gone when this fraction of the time has passed: exactly 0 and 1 at the ends.
 float Eased(Ease ease, float fraction);
+// Back's overshoot is how far it runs past the end (1.70158 by default), Elastic's the height of its swings
+// (1 by default, and never less). The other eases have none.
+float Eased(Ease ease, float fraction, float overshoot);
 
 // Content spells an ease as the enumeration does: "OutBack".
 std::optional<Ease> EaseNamed(std::string_view name);

@@ -50,6 +50,10 @@ Tween Tween::With(Ease ease) const {
   return With(nullptr);
 }
 
+Tween Tween::With(Ease ease, float overshoot) const {
+  return With([ease, overshoot](float fraction) { return Eased(ease, fraction, overshoot); });
+}
+
 Tween Tween::With(std::function<float(float)> curve) const {
   if (timeline) timeline->curve = std::move(curve);
   return *this;

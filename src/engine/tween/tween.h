@@ -31,6 +31,7 @@ class Tween {
 
   // Out-quad unless set; linear for a sequence.
   Tween With(Ease ease) const;
+  Tween With(Ease ease, float overshoot) const;
   Tween With(std::function<float(float)> curve) const;
   // Waited once, before the first round.
   Tween Delay(float seconds) const;

@@ -1,5 +1,7 @@
 #include "engine/tween/widget_tweens.h"
 
+#include "engine/graphics/text_layout.h"
+
 namespace engine {
 namespace {
 
@@ -9,11 +11,8 @@ bool ContinuesALetter(char byte) { return (byte & 0xC0) == 0x80; }
 std::vector<size_t> CutsOf(std::string_view text) {
   std::vector<size_t> cuts{0};
   for (size_t at = 0; at < text.size();) {
-    const std::string_view rest = text.substr(at);
-    if (const size_t tagEnd =
-            rest.starts_with("<color=") || rest.starts_with("</color>") ? rest.find('>') : rest.npos;
-        tagEnd != rest.npos) {
-      at += tagEnd + 1;
+    if (const size_t tag = StyleTagLength(text.substr(at)); tag > 0) {
+      at += tag;
       continue;
     }
     for (++at; at < text.size() && ContinuesALetter(text[at]);) ++at;

@@ -70,7 +70,7 @@ void Text::ReadLetters() {
   fitted.reset();
   letters.clear();
   if (readsTags) {
-    letters = ReadColorTags(text);
+    letters = ReadStyleTags(text);
   } else {
     for (const char32_t letter : DecodeUtf8(text)) letters.push_back({letter});
   }
@@ -137,7 +137,8 @@ void Text::DrawPass(Painter& painter, Vec2 offset, float thickening, std::option
     for (size_t i = fit.layout.lines[line].first; i < fit.layout.lines[line].end; ++i) {
       const Vec2 start = std::exchange(pen, pen + Vec2(fit.layout.advances[i] * fit.size, 0));
       if (letters[i].letter <= ' ') continue;
-      const Font::Glyph& glyph = font->GlyphOf(letters[i].letter, pixelSize, thickening / fontSize);
+      Font& face = letters[i].bold ? font->Bold() : *font;
+      const Font::Glyph& glyph = face.GlyphOf(letters[i].letter, pixelSize, thickening / fontSize);
       if (!glyph.page) continue;
       const Color own = flatColor.value_or(letters[i].color.value_or(color.WithAlpha(1)));
       painter.Use(glyph.page);

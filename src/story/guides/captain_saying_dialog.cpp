@@ -63,7 +63,7 @@ class CaptainSayingDialog final : public DialogBaseOf<CaptainSayingDialogContext
 
   void ShowMessage() {
     const Handle<Text> messageText = Find<Text>("Message");
-    const float typingTime = kSecondsPerLetter * static_cast<float>(ReadColorTags(Item().Message).size());
+    const float typingTime = kSecondsPerLetter * static_cast<float>(ReadStyleTags(Item().Message).size());
     arrowTip->StopAnim();
     messageText->SetText("");
     bubble->SetActive(true);

@@ -123,10 +123,11 @@ void GamePanel::RejectSolution() {
       .OnComplete([this, &match] {
         match.keyboardPanel->ShowInaccuracyBanner();
         ShowRedLight(false, 0);
-        match.keyboardPanel->HideBanner(Guard([this, &match] {
+        const Action pass = Guard([this, &match] {
           HideRedLight();
           match.NextRound(true, true);
-        }));
+        });
+        match.keyboardPanel->HideInaccuracyBanner(pass, KeyboardPanel::bannerStay);
       })
       .Play(this);
 }

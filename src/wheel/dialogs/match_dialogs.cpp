@@ -76,23 +76,26 @@ void CheckLetterOpeDialog::Dispose() {
 }
 
 void WheelPauseOpeDialog::ShowDialog(Action onExitAction) {
-  OpeDialogController::ShowDialog("WheelPauseDialog", OpeDialogContextOf(std::move(onExitAction)));
+  WheelPauseOpeDialogContext context;
+  context.onExitAction = std::move(onExitAction);
+  OpeDialogController::ShowDialog("WheelPauseDialog", std::move(context));
 }
 
 void WheelPauseOpeDialog::SetContext(const OpeDialogContextRef& context) {
   OpeDialogBaseOf::SetContext(context);
-  if (selfContext->AttachedData) OnClick("LeaveButton", selfContext->AttachedData);
+  if (selfContext->onExitAction) OnClick("LeaveButton", &WheelPauseOpeDialog::OnLeaveClickEvent);
   for (const char* button : {"CloseButton", "StayButton"}) OnClick(button, [this] { Close(); });
 }
 
 void MessageOpeDialog::ShowDialog(std::string message) {
-  OpeDialogController::ShowDialog("MessageDialog", OpeDialogContextOf(std::move(message)),
-                                  OpeDialogShowOption::kToast);
+  MessageOpeDialogContext context;
+  context.message = std::move(message);
+  OpeDialogController::ShowDialog("MessageDialog", std::move(context), OpeDialogShowOption::kToast);
 }
 
 void MessageOpeDialog::SetContext(const OpeDialogContextRef& context) {
   OpeDialogBaseOf::SetContext(context);
-  Find<Text>("Message")->SetText(selfContext->AttachedData);
+  Find<Text>("Message")->SetText(selfContext->message);
   OnClick("OkButton", [this] { Close(); });
 }
 

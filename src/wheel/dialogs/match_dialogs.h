@@ -29,14 +29,26 @@ class CheckLetterOpeDialog final : public IpadAdaptedOpeDialogBaseOf<CheckLetter
   float SetShowDelay() const override { return 0.5f; }
 };
 
+struct WheelPauseOpeDialogContext : OpeDialogContext {
+  Action onExitAction;
+};
+
 // Pauses nothing: the opponent would not wait either.
-class WheelPauseOpeDialog final : public OpeDialogBaseOf<OpeDialogContextOf<Action>> {
+class WheelPauseOpeDialog final : public OpeDialogBaseOf<WheelPauseOpeDialogContext> {
  public:
   static void ShowDialog(Action onExitAction);
   void SetContext(const OpeDialogContextRef& context) override;
+
+ private:
+  // The scene change that follows takes the dialog away.
+  void OnLeaveClickEvent() { selfContext->onExitAction(); }
 };
 
-class MessageOpeDialog final : public IpadAdaptedOpeDialogBaseOf<OpeDialogContextOf<std::string>> {
+struct MessageOpeDialogContext : OpeDialogContext {
+  std::string message;
+};
+
+class MessageOpeDialog final : public IpadAdaptedOpeDialogBaseOf<MessageOpeDialogContext> {
  public:
   static void ShowDialog(std::string message);
   void SetContext(const OpeDialogContextRef& context) override;

@@ -41,11 +41,13 @@ void WheelLobbyDialog::SetContext(const OpeDialogContextRef& context) {
     Close();
   });
   OnClick("PlayButton", &WheelLobbyDialog::OnPlayClick);
-  OnClick("HelpButton", WheelHowToPlayOpeDialog::ShowDialog);
+  OnClick("HelpButton", &WheelLobbyDialog::OnHelpClick);
   ShowRemainTime();
   if (selfContext->IsGuide)
     FirebaseAnalyticsUtil::recordUserBehavior("wheel_auto_popup_show", selfContext->Page);
 }
+
+void WheelLobbyDialog::OnHelpClick() { WheelHowToPlayOpeDialog::ShowDialog(); }
 
 void WheelLobbyDialog::OnPlayClick() {
   SoundHelper::Button();
@@ -63,17 +65,25 @@ void WheelLobbyDialog::Enter() {
 }
 
 void WheelEventInfoOpeDialog::ShowEvent() {
-  if (!LoginHelper::IsLoggedIn()) AutoGuestLogin(nullptr, this).Login();
+  CheckLogin();
   if (selfContext->EventDetail) ShowLogo(*selfContext->EventDetail);
   if (IsDone()) ShowDone();
   if (selfContext->Mission) Find<WheelMissionProgress>("Mission")->Init(selfContext->Mission, false);
 }
 
+void WheelEventInfoOpeDialog::CheckLogin() {
+  if (!LoginHelper::IsLoggedIn()) AutoGuestLogin(nullptr, this).Login();
+}
+
 // The event's own picture, if it has one, takes the place of ours.
 void WheelEventInfoOpeDialog::ShowLogo(const ActivityDetail& detail) {
   Find<Text>("Topic")->SetText(StringUtil::ToUpper(detail.topic));
-  Find<WebRawImage>("WebLogo")->SetWebSprite(
-      detail.picture, Guard([this](bool loaded) { Find("Logo")->SetActive(!loaded); }));
+  Find<WheelEventTitleStyle>("WebLogo")->Setup(
+      detail, Guard([this](bool loaded) { Find("Logo")->SetActive(!loaded); }));
+}
+
+void WheelEventTitleStyle::Setup(const ActivityDetail& detail, std::function<void(bool)> onLoaded) {
+  Find<WebRawImage>("")->SetWebSprite(detail.picture, std::move(onLoaded));
 }
 
 bool WheelEventInfoOpeDialog::IsDone() const {
@@ -108,6 +118,7 @@ void WheelHowToPlayOpeDialog::SetContext(const OpeDialogContextRef& /*context*/)
   }
 }
 
+REGISTER_COMPONENT(WheelEventTitleStyle);
 REGISTER_COMPONENT(WheelEventInfoOpeDialog);
 REGISTER_COMPONENT(WheelGuideOpeDialog);
 REGISTER_COMPONENT(WheelHowToPlayOpeDialog);

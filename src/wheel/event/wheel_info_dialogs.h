@@ -33,8 +33,16 @@ class WheelLobbyDialog : public SlotEventDialogOf<WheelEventInfoOpeDialogContext
 
  private:
   ActivityRef ShownEvent() const override { return selfContext ? selfContext->EventDetail : nullptr; }
+  void OnHelpClick();
   void OnPlayClick();
   void Enter();
+};
+
+// The event's own logo, fetched from its picture address.
+class WheelEventTitleStyle final : public Component {
+ public:
+  // `onLoaded` hears whether the picture came.
+  void Setup(const ActivityDetail& detail, std::function<void(bool)> onLoaded);
 };
 
 class WheelEventInfoOpeDialog final : public WheelLobbyDialog {
@@ -47,6 +55,8 @@ class WheelEventInfoOpeDialog final : public WheelLobbyDialog {
   void ShowEvent() override;
   bool EndsEvent() const override;
   bool IsDone() const override;
+  // Signs a guest up, silently, for the match that may follow.
+  void CheckLogin();
   void ShowLogo(const ActivityDetail& detail);
   void ShowDone();
 };

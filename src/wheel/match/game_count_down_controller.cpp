@@ -13,9 +13,18 @@ constexpr float kHideTime = 0.3f;
 }  // namespace
 
 void GameCountDownController::StartCountDown(int seconds, Action onComplete) {
+  totalTime = seconds;
+  Count(seconds, std::move(onComplete));
+}
+
+void GameCountDownController::ResumeCountDown(int secondsLeft, Action onComplete) {
+  Count(std::min<float>(secondsLeft, totalTime), std::move(onComplete));
+}
+
+void GameCountDownController::Count(float seconds, Action onComplete) {
   lastCountDown = -1;
   countDownComplete = std::move(onComplete);
-  extraTime = totalTime = seconds;
+  extraTime = seconds;
   isCountDown = true;
   Resize(1, kShowTime);
 }
@@ -26,9 +35,17 @@ int GameCountDownController::StopCountDown() {
   return static_cast<int>(std::lrint(extraTime));
 }
 
+// A scale still under way ends at once where it was going, so that the widget never stops half grown.
 void GameCountDownController::Resize(float scale, float seconds) {
+  if (mainTween.IsPlaying()) GetNode().SetScale(mainTarget);
   mainTween.Kill();
+  mainTarget = scale;
   mainTween = ScaleTo(this, scale, seconds).Play(this);
+}
+
+void GameCountDownController::GrowIn(float seconds) {
+  Resize(1, seconds);
+  GetNode().SetScale(0);
 }
 
 void GameCountDownController::Update() {

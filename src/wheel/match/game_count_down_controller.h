@@ -9,12 +9,17 @@ class GameCountDownController final : public Component {
  public:
   // Replaces the running count-down.
   void StartCountDown(int seconds, Action onComplete);
+  // Goes on from these seconds, with the ring still measured against the last start's length.
+  void ResumeCountDown(int secondsLeft, Action onComplete);
   // The seconds that were left.
   int StopCountDown();
   bool IsCounting() const { return isCountDown; }
+  // Grows from nothing to full size.
+  void GrowIn(float seconds);
 
  private:
   void Update() override;
+  void Count(float seconds, Action onComplete);
   void Resize(float scale, float seconds);
 
   float extraTime = 0;
@@ -22,6 +27,7 @@ class GameCountDownController final : public Component {
   Action countDownComplete;
   bool isCountDown = false;
   Tween mainTween;
+  float mainTarget = 0;
   int lastCountDown = -1;
 };
 

@@ -46,7 +46,7 @@ void AIController::GenerateNextAction() {
   if (!match) return;
   if (aiConfigInfo.WantsToSolve(match->gamePanel->GetEmptyCount(),
                                 match->wheelLevelInfo.EffectiveLetterCount)) {
-    WheelEvents::AISolveAction.Emit(aiConfigInfo);
+    Solve();
   } else {
     Spin();
   }
@@ -61,6 +61,8 @@ void AIController::Spin() {
   const std::optional<char> letter = aiConfigInfo.ChooseLetter(candidates, match.wheelLevelInfo.Text);
   letter ? WheelEvents::AISpinResult.Emit(std::nullopt, *letter) : WheelEvents::AIPassAction.Emit();
 }
+
+void AIController::Solve() { WheelEvents::AISolveAction.Emit(aiConfigInfo); }
 
 REGISTER_COMPONENT_AS(PlayerController, "WheelPlayerSeat");
 REGISTER_COMPONENT_AS(AIController, "WheelRobotSeat");

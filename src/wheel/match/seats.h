@@ -36,6 +36,7 @@ class AIController final : public PlayerController {
  private:
   void GenerateNextAction();
   void Spin();
+  void Solve();
 };
 
 }  // namespace brisvane::Wheel

@@ -35,24 +35,32 @@ StarAnimation& StarAnimation::Make(NodeRef canvas, Landing onCallBack) {
 
 void StarAnimation::Show(NodeRef canvas, int starCount, Vec2 fromPos, Vec2 targetPos, Landing onCallBack,
                          Action onComplete) {
-  StarAnimation& effect = Make(canvas, std::move(onCallBack));
+  Make(canvas, std::move(onCallBack)).StartAnimation(starCount, fromPos, targetPos, std::move(onComplete));
+}
+
+void StarAnimation::StartAnimation(int starCount, Vec2 fromPos, Vec2 targetPos, Action onComplete) {
   const Vec2 way = targetPos - fromPos;
   const bool bendsUp = targetPos.x + std::atan2(way.y, way.x) * kDegreesPerRadian < fromPos.x;
   const std::vector path{fromPos, fromPos + way / 2.f + Vec2{0, bendsUp ? kBend : -kBend}, targetPos};
   const float seconds = kSecondsPerUnit * std::hypot(way.x, way.y);
-  for (int i = 0; i < starCount; ++i) effect.tweener.Insert(i * kStarGap, effect.StarFly(path, seconds));
-  effect.Finish(std::move(onComplete));
+  for (int i = 0; i < starCount; ++i) tweener.Insert(i * kStarGap, StarFly(path, seconds));
+  Finish(std::move(onComplete));
 }
 
 void StarAnimation::ShowSolveFinish(NodeRef canvas, int starCount, Vec2 fromPos, Vec2 targetPos,
                                     Landing onCallBack, Action onComplete) {
-  StarAnimation& effect = Make(canvas, std::move(onCallBack));
+  Make(canvas, std::move(onCallBack))
+      .StartAnimationSolveFinish(starCount, fromPos, targetPos, std::move(onComplete));
+}
+
+void StarAnimation::StartAnimationSolveFinish(int starCount, Vec2 fromPos, Vec2 targetPos,
+                                              Action onComplete) {
   float start = 0;
   for (const int share : GetAverageMoney(starCount)) {
-    effect.tweener.Insert(start, effect.PlayAnim(start, share, fromPos, targetPos));
+    tweener.Insert(start, PlayAnim(start, share, fromPos, targetPos));
     start += kGroupGap;
   }
-  effect.Finish(std::move(onComplete));
+  Finish(std::move(onComplete));
 }
 
 std::vector<int> StarAnimation::GetAverageMoney(int starCount) {

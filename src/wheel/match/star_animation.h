@@ -24,6 +24,8 @@ class StarAnimation final : public Component {
 
  private:
   static StarAnimation& Make(NodeRef canvas, Landing onCallBack);
+  void StartAnimation(int starCount, Vec2 fromPos, Vec2 targetPos, Action onComplete);
+  void StartAnimationSolveFinish(int starCount, Vec2 fromPos, Vec2 targetPos, Action onComplete);
   void Configure(const Json& settings) override { starPrefab = settings["starPrefab"].AsString(); }
   Handle<Node> MakeStar(Vec2 place);
   Action LandingOf(Handle<Node> star, int amount);

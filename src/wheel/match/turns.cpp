@@ -56,7 +56,7 @@ void WheelGameController::StartPlayerTurn() {
   ++roundIndex;
   // A solution that was given up must not pay its stars to a later win.
   keyboardPanel->UpdateSolveScore(0);
-  StartCountDown(thinkTime);
+  StartThinkCountDown();
   ShowOperationButtons();
   Player->Highlight(true);
   ShowTopButtons(true);
@@ -65,7 +65,7 @@ void WheelGameController::StartPlayerTurn() {
 void WheelGameController::KeepTurn() {
   isTurnOpen = true;
   DisablePlayPanel();
-  StartCountDown(guessTime);
+  StartGuessCountDown();
 }
 
 void WheelGameController::RevealFor(Handle<PlayerController> seat, const Tiles& tiles, Action then) {
@@ -98,6 +98,11 @@ void WheelGameController::StartCountDown(int seconds) {
   countDown->StartCountDown(seconds, [this] { OnTimeOut(); });
 }
 
+void WheelGameController::ResumeCountDown() {
+  isSuspended = false;
+  countDown->ResumeCountDown(std::max(pauseTime, 1), [this] { OnTimeOut(); });
+}
+
 void WheelGameController::StopGameCountDown() {
   isSuspended = false;
   pauseTime = countDown->StopCountDown();
@@ -125,14 +130,14 @@ void WheelGameController::OnTimeOut() {
 void WheelGameController::PassAfterTimeOut() {
   if (isGameOver) return;
   keyboardPanel->ShowPassBanner();
-  keyboardPanel->HideBanner([this] { NextRound(true, false); });
+  keyboardPanel->HidePassBanner([this] { NextRound(true, false); }, KeyboardPanel::bannerStay);
 }
 
 // ---- The player's moves.
 
 void WheelGameController::StartGuess(int star) {
   operationMode = OperationMode::Guess;
-  StartCountDown(guessTime);
+  StartGuessCountDown();
   gamePanel->SetMode(InputMode::Normal);
   keyboardPanel->panelContext = {.star = star};
   ChangePanel(*keyboardPanel);
@@ -151,7 +156,7 @@ void WheelGameController::OnClickSolve() {
   gamePanel->SetMode(InputMode::Solve);
   keyboardPanel->panelContext = {.isSolve = true};
   ChangePanel(*keyboardPanel);
-  StartCountDown(solveTime);
+  StartSolveCountDown();
 }
 
 // ---- Panels and buttons.
@@ -164,8 +169,7 @@ void WheelGameController::ChangePanel(PlayPanel& panel) {
 }
 
 void WheelGameController::ClosePlayPanels() {
-  vowelPanel->Disable();
-  keyboardPanel->Disable();
+  for (const auto& panel : playPanels) panel->Disable();
 }
 
 void WheelGameController::DisablePlayPanel() {

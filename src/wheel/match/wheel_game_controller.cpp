@@ -32,6 +32,7 @@ void WheelGameController::Created() {
   gamePanel = Find<GamePanel>("Board");
   keyboardPanel = Find<KeyboardPanel>("Keyboard");
   vowelPanel = Find<VowelPanel>("Vowels");
+  playPanels = {vowelPanel, keyboardPanel};
   hintPanel = Find<HintPanel>("HintCover");
   robotPanel = Find<RobotPanel>("RobotTurn");
   countDown = Find<GameCountDownController>("CountDown");
@@ -106,7 +107,11 @@ void WheelGameController::PlayIntro() {
       Sequence()
           .Append(ScaleTo(rewardRect, 1, kPrizeTime).With(AnimatorManager::Instance->wheelRewardCurve))
           .Join(FadeTo(rewardRect, 1, kPopTime))
-          .Call([this] { NextRound(false, true); });
+          .Call([this] {
+            NextRound(false, true);
+            StartThinkCountDown();
+            countDown->GrowIn(kPopTime);
+          });
   for (const NodeRef& seat : {NodeRef(Player), NodeRef(AIList.front())}) {
     intro.Insert(kSeatsTime, ScaleTo(seat, 1, kPopTime).With(Ease::OutBack))
         .Insert(kSeatsTime, FadeTo(seat, 1, kPopTime));
@@ -117,7 +122,7 @@ void WheelGameController::PlayIntro() {
 void WheelGameController::Update() {
   SceneBaseController::Update();
   if (instance != this) return;
-  if (isSuspended && !DialogManager::IsDialogShowing()) StartCountDown(std::max(pauseTime, 1));
+  if (isSuspended && !DialogManager::IsDialogShowing()) ResumeCountDown();
   WatchNetwork();
 }
 
@@ -125,8 +130,8 @@ void WheelGameController::WatchNetwork() {
   timeNetwork += Clock::Delta();
   if (timeNetwork < kNetworkInterval) return;
   timeNetwork = 0;
-  if (hasShownNetworkError || EngineUtil::CheckNetwork()) return;
-  hasShownNetworkError = true;
+  if (hasNetwork || EngineUtil::CheckNetwork()) return;
+  hasNetwork = true;
   NetworkErrorOpeDialog::ShowDialog(true);
   Clock::SetTimeScale(0);
 }

@@ -49,6 +49,9 @@ class WheelGameController final : public OpeIpadAdaptedControllerBaseOf<WheelGam
   // Decides the match, which ends when the winner's last stars have landed.
   void Finish(PlayerController& winner, int stars, Vec2 starsFrom);
 
+  void StartThinkCountDown() { StartCountDown(thinkTime); }
+  void StartGuessCountDown() { StartCountDown(guessTime); }
+  void StartSolveCountDown() { StartCountDown(solveTime); }
   void StopGameCountDown();
   void ClosePlayPanels();
   void DisablePlayPanel();
@@ -81,6 +84,7 @@ class WheelGameController final : public OpeIpadAdaptedControllerBaseOf<WheelGam
   void StartCountDown(int seconds);
   // Until the core dialogs have closed.
   void SuspendCountDown();
+  void ResumeCountDown();
   void OnTimeOut();
   void PassAfterTimeOut();
   void OnSpinClick() { StartGuess(0); }
@@ -103,6 +107,8 @@ class WheelGameController final : public OpeIpadAdaptedControllerBaseOf<WheelGam
   Handle<HintPanel> hintPanel;
   Handle<RobotPanel> robotPanel;
   Handle<PlayPanel> displayPanel;
+  // Closed together whenever the turn changes.
+  std::vector<Handle<PlayPanel>> playPanels;
   Handle<GameCountDownController> countDown;
   Handle<Button> spinBtn;
   Handle<Node> hintBtn;
@@ -113,7 +119,8 @@ class WheelGameController final : public OpeIpadAdaptedControllerBaseOf<WheelGam
   int pauseTime = 0;
   bool isSuspended = false;
   bool isTurnOpen = false;
-  bool hasShownNetworkError = false;
+  // The network-error dialog has been shown in this match.
+  bool hasNetwork = false;
   float timeNetwork = 0;
 };
 

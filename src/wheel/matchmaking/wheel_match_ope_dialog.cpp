@@ -67,13 +67,17 @@ void WheelMatchOpeDialog::SetContext(const OpeDialogContextRef& context) {
   LoadRobotoData();
 }
 
+void WheelMatchOpeDialog::ShowAnimInit() {
+  for (const auto& side : sides) side->SetX(Outwards(*side) * (restX + kEnterShift));
+}
+
 std::optional<Tween> WheelMatchOpeDialog::GetShowAnimation() {
+  ShowAnimInit();
   const Tween dialogSeq = Sequence()
                               .Interval(kEnterDelay)
                               .Call([] { SoundHelper::PlaySound("wheel_match_enter"); })
                               .Append(ScaleTo(Find("Versus"), 1, kBeat).With(Ease::OutBack));
   for (const auto& side : sides) {
-    side->SetX(Outwards(*side) * (restX + kEnterShift));
     dialogSeq.Join(ScaleTo(side, 1, kBeat).With(Ease::OutBack))
         .Join(MoveXTo(side, Outwards(*side) * (restX - kSearchShift), kEnterTime)
                   .With(AnimatorManager::Instance->matchPlayerCurve));
@@ -81,7 +85,9 @@ std::optional<Tween> WheelMatchOpeDialog::GetShowAnimation() {
   return dialogSeq.InsertCall(kSpinStart, [this] { wheelMatchSpin->StartSpin(); });
 }
 
-std::optional<Tween> WheelMatchOpeDialog::GetHideAnimation() {
+std::optional<Tween> WheelMatchOpeDialog::GetHideAnimation() { return DialogHideAnim(); }
+
+Tween WheelMatchOpeDialog::DialogHideAnim() {
   const Tween hideSeq = Sequence()
                             .Append(ScaleTo(Find("Pot"), 0, kLeaveTime).With(Ease::InBack))
                             .Join(ScaleTo(Find("Versus"), 0, kLeaveTime).With(Ease::InBack));

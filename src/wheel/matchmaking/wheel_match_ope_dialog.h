@@ -31,6 +31,9 @@ class WheelMatchOpeDialog final : public IpadAdaptedOpeDialogBaseOf<WheelMatchOp
  private:
   std::optional<Tween> GetShowAnimation() override;
   std::optional<Tween> GetHideAnimation() override;
+  // The sides stand outside the screen, to come in.
+  void ShowAnimInit();
+  Tween DialogHideAnim();
   void Dispose() override;
 
   void LoadRobotoData();

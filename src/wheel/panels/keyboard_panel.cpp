@@ -11,21 +11,22 @@ constexpr float kSlideIn = 0.2f;
 constexpr float kSlideOut = 0.5f;
 constexpr float kStarPop = 0.7f;
 constexpr float kBannerPop = 0.5f;
-constexpr float kBannerStay = 2.5f;
 
 }  // namespace
 
 void KeyboardPanel::Created() {
   keyBoard = Find<NormalKeyBoard>("Keys");
   guessStarGroup = Find("Stars");
-  Find<Button>("ConfirmButton")->clicked.Add(this, [] {
-    if (const auto match = WheelGameController::Listening()) match->CheckAnswer();
-  });
+  Find<Button>("ConfirmButton")->clicked.Add(this, &KeyboardPanel::OnSolveClickEvent);
+}
+
+void KeyboardPanel::OnSolveClickEvent() {
+  if (const auto match = WheelGameController::Listening()) match->CheckAnswer();
 }
 
 void KeyboardPanel::Show() {
   SetActive(true);
-  state = PanelState::Changing;
+  ChangeState(PanelState::Changing);
   keyBoard->Show(panelContext);
   SolveComplete(false);
   guessStarGroup->Find<Image>("Star")->SetColor(kWhite);
@@ -38,15 +39,21 @@ void KeyboardPanel::Show() {
 
   slide.Kill();
   slide = Sequence();
-  if (panelContext.isSolve) slide.Append(ScaleTo(guessStarGroup, 1, kStarPop).With(Ease::OutBack));
-  slide.Append(MoveYTo(this, 0, kSlideIn).With(Ease::OutSine))
-      .OnComplete([this] { PlayPanel::Show(); })
-      .Play(this);
+  if (panelContext.isSolve) slide.Append(SetupGuess());
+  slide.Append(ComeOver()).OnComplete([this] { PlayPanel::Show(); }).Play(this);
 }
+
+Tween KeyboardPanel::SetupGuess() { return ScaleTo(guessStarGroup, 1, kStarPop).With(Ease::OutBack); }
+
+Tween KeyboardPanel::ComeOver() { return MoveYTo(this, 0, kSlideIn).With(Ease::OutSine); }
 
 void KeyboardPanel::Disable() {
   if (!IsActive()) return PlayPanel::Disable();
-  state = PanelState::Changing;
+  Gone();
+}
+
+void KeyboardPanel::Gone() {
+  ChangeState(PanelState::Changing);
   slide.Kill();
   slide = Sequence()
               .Append(MoveYTo(this, -GetNode().Size().y, kSlideOut).With(Ease::InBack))
@@ -73,10 +80,10 @@ void KeyboardPanel::ShowBanner(std::string_view name, std::string_view sound, fl
   ScaleTo(banner, scale, kBannerPop).With(Ease::OutBack).Play(this);
 }
 
-void KeyboardPanel::HideBanner(Action action) {
+void KeyboardPanel::HideBanner(Action action, float delay) {
   ScaleTo(banner, 0, kBannerPop)
       .With(Ease::InBack)
-      .Delay(kBannerStay)
+      .Delay(delay)
       .OnComplete([this, action] {
         banner->SetActive(false);
         action();

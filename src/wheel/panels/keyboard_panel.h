@@ -17,10 +17,12 @@ class KeyboardPanel final : public PlayPanel {
   void StarExplode();
   Vec2 StarPosition() const { return guessStarGroup->WorldPosition(); }
 
+  // How long a banner stays to be read.
+  static constexpr float bannerStay = 2.5f;
   void ShowPassBanner() { ShowBanner("PassBanner", "wheel_pass", 1); }
+  void HidePassBanner(Action action, float delay) { HideBanner(std::move(action), delay); }
   void ShowInaccuracyBanner() { ShowBanner("WrongBanner", "wheel_wrong", 1.1f); }
-  // Once it has been read.
-  void HideBanner(Action action);
+  void HideInaccuracyBanner(Action action, float delay) { HideBanner(std::move(action), delay); }
 
   KeyboardPanelContext panelContext;
   Handle<NormalKeyBoard> keyBoard;
@@ -28,7 +30,12 @@ class KeyboardPanel final : public PlayPanel {
 
  private:
   void Created() override;
+  void OnSolveClickEvent();
+  Tween SetupGuess();
+  Tween ComeOver();
+  void Gone();
   void ShowBanner(std::string_view name, std::string_view sound, float scale);
+  void HideBanner(Action action, float delay);
 
   Handle<Node> guessStarGroup;
   Handle<Node> banner;

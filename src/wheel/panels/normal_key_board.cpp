@@ -8,58 +8,78 @@ namespace brisvane::Wheel {
 
 namespace {
 
-constexpr char kPassKey = '>';
-constexpr char kDeleteKey = '<';
-constexpr std::array<std::string_view, 3> kRows{"QWERTYUIOP", "ASDFGHJKL", ">ZXCVBNM<"};
+constexpr std::string_view kPassText = "";
+constexpr std::string_view kDeleteText = "<-";
 
-Handle<Button> MakeKey(char key, NodeRef row) {
-  if (key == kPassKey) return Instantiate<Button>("Wheel/PassKey", row);
-  if (key == kDeleteKey) return Instantiate<Button>("Wheel/DeleteKey", row);
-  const std::string letter(1, key);
-  const auto button = Instantiate<Button>("Wheel/Key", row, Json::Object({{"letter", letter}}));
-  button->GetNode().SetName("Key" + letter);
-  return button;
+// The driver and the tests find a key by its name.
+std::string KeyName(std::string_view str, LetterType type) {
+  switch (type) {
+    case LetterType::Pass: return "PassKey";
+    case LetterType::Delete: return "DeleteKey";
+    default: return fmt::format("Key{}", str);
+  }
 }
 
 }  // namespace
 
+std::string_view NormalKeyBoard::GetLetter(std::string_view str, LetterType& type) {
+  type = str == kPassText ? LetterType::Pass : str == kDeleteText ? LetterType::Delete : LetterType::Normal;
+  return type == LetterType::Normal ? "Wheel/Key" : "Wheel/SpecialKey";
+}
+
+size_t NormalKeyBoard::GetKeyboardLine(size_t order) {
+  for (size_t line = 0, capacity = 0; line < lineCapacity.size(); ++line) {
+    capacity += lineCapacity[line];
+    if (order < capacity) return line;
+  }
+  return 0;
+}
+
 void NormalKeyBoard::Show(KeyboardPanelContext shownFor) {
   context = shownFor;
-  if (boardLetters.empty()) LoadCells();
-  SetAvailable(kDeleteKey, context.isSolve);
+  if (!std::exchange(isLoaded, true)) LoadCells();
+  SetUnstableLetters();
   UpdateKeyBoard();
 }
 
 void NormalKeyBoard::LoadCells() {
   const std::vector<Node*> letterLines = GetNode().Children();
-  for (size_t row = 0; row < kRows.size(); ++row) {
-    for (const char key : kRows[row]) {
-      boardLetters[key] = MakeKey(key, letterLines.at(row));
-      boardLetters[key]->clicked.Add(this, [this, key] { OnLetterClickEvent(key); });
-    }
+  for (size_t order = 0; order < config.size(); ++order) {
+    const std::string_view str = config[order];
+    LetterType type = LetterType::Normal;
+    const std::string_view prefab = GetLetter(str, type);
+    const auto letter = Instantiate<KeyboardLetter>(prefab, letterLines.at(GetKeyboardLine(order)));
+    letter->GetNode().SetName(KeyName(str, type));
+    letter->Setup(std::string(str), type, [this, letter] { OnLetterClickEvent(*letter); });
+    boardLetters[std::string(str)] = letter;
+    if (type == LetterType::Delete) unstableLetters.push_back(letter);
   }
+}
+
+void NormalKeyBoard::SetUnstableLetters() {
+  for (const auto& letter : unstableLetters) context.isSolve ? letter->Show() : letter->Disable();
 }
 
 void NormalKeyBoard::UpdateKeyBoard() {
+  std::vector<std::string> selectedLetters;
   for (const auto& [letter, available] : WheelGameController::instance->LetterStatusDic)
-    SetAvailable(letter, available);
+    if (!available) selectedLetters.emplace_back(1, letter);
+  DisableSelectedLetters(selectedLetters);
 }
 
-void NormalKeyBoard::SetAvailable(char key, bool available) {
-  constexpr float kUsedAlpha = 0.3f;
-  boardLetters.at(key)->SetInteractable(available);
-  boardLetters.at(key)->GetNode().SetAlpha(available ? 1 : kUsedAlpha);
+void NormalKeyBoard::DisableSelectedLetters(const std::vector<std::string>& selectedLetters) {
+  for (const std::string& selected : selectedLetters) {
+    if (const auto key = boardLetters.find(selected); key != boardLetters.end()) key->second->Disable();
+  }
 }
 
-void NormalKeyBoard::OnLetterClickEvent(char key) {
+void NormalKeyBoard::OnLetterClickEvent(const KeyboardLetter& letter) {
   const auto match = WheelGameController::Listening();
   if (!match) return;
   SoundHelper::PlaySound("wheel_click_keyboard");
-  if (key == kDeleteKey) return WheelEvents::DeleteLetter.Emit();
-  if (key == kPassKey) {
-    match->gamePanel->Cancel();
-    return match->NextRound(true, true);
-  }
+  if (letter.letterType == LetterType::Delete) return OnDelete();
+  if (letter.letterType == LetterType::Pass) return OnPass();
+  const char key = letter.LetterStr.at(0);
   if (!context.isSolve) {
     match->LetterStatusDic[key] = false;
     match->keyboardPanel->Disable();
@@ -67,6 +87,14 @@ void NormalKeyBoard::OnLetterClickEvent(char key) {
   }
   WheelEvents::ClickNormalLetter.Emit(key, context.star);
 }
+
+void NormalKeyBoard::OnPass() {
+  WheelGameController& match = *WheelGameController::instance;
+  match.gamePanel->Cancel();
+  match.NextRound(true, true);
+}
+
+void NormalKeyBoard::OnDelete() { WheelEvents::DeleteLetter.Emit(); }
 
 REGISTER_COMPONENT(NormalKeyBoard);
 

@@ -8,38 +8,39 @@
 
 namespace brisvane::Wheel {
 
-void VowelPanel::Created() {
-  for (const char vowel : WheelManager::Vowel) {
-    Find<Button>(std::string(1, vowel))->clicked.Add(this, [this, vowel] { OnClickVowelLetter(vowel); });
-  }
-}
-
 void VowelPanel::Show() {
   PlayPanel::Show();
   Refresh();
 }
 
 void VowelPanel::Refresh() {
-  for (const char vowel : WheelManager::Vowel) {
-    const auto button = Find<Button>(std::string(1, vowel));
-    button->SetInteractable(WheelGameController::instance->LetterStatusDic[vowel]);
-    button->Find<Text>("Price")->SetNumber(WheelManager::Instance->GetVowelPrice(vowel));
+  for (VowelLetter* vowel : GetNode().AllBelow<VowelLetter>()) {
+    const auto button = vowel->GetNode().Find<Button>("");
+    button->SetInteractable(WheelGameController::instance->LetterStatusDic[vowel->letter]);
+    button->Find<Text>("Price")->SetNumber(WheelManager::Instance->GetVowelPrice(vowel->letter));
   }
 }
 
-void VowelPanel::OnClickVowelLetter(char letter) {
+void VowelLetter::Created() {
+  button = Find<Button>("");
+  button->clicked.Add(this, &VowelLetter::OnClickVowelLetter);
+}
+
+void VowelLetter::OnClickVowelLetter() {
   const auto match = WheelGameController::Listening();
   if (!match) return;
   const int price = WheelManager::Instance->GetVowelPrice(letter);
   if (OpeReg::GameApi->Coins() < price)
     return DialogManager::ShowDialog(DialogType::NoEnoughCoinDialog, DialogContext("wheel"));
   OpeReg::GameApi->AddCoins(-price);
+  button->SetInteractable(false);
   match->LetterStatusDic[letter] = false;
   WheelEvents::ClickVowelLetter.Emit(letter);
-  Disable();
+  GetNode().GetAbove<VowelPanel>()->Disable();
 }
 
 REGISTER_COMPONENT_AS(HintPanel, "WheelHintPanel");
 REGISTER_COMPONENT(VowelPanel);
+REGISTER_COMPONENT(VowelLetter);
 
 }  // namespace brisvane::Wheel

@@ -9,13 +9,14 @@ class PlayPanel : public Component {
  public:
   enum class PanelState { None, Enable, Changing, Disable };
 
+  void ChangeState(PanelState newState) { state = newState; }
   virtual void Show() {
     SetActive(true);
-    state = PanelState::Enable;
+    ChangeState(PanelState::Enable);
   }
   virtual void Disable() {
     SetActive(false);
-    state = PanelState::Disable;
+    ChangeState(PanelState::Disable);
   }
 
   PanelState state = PanelState::None;
@@ -29,10 +30,19 @@ class VowelPanel final : public PlayPanel {
  public:
   void Show() override;
   void Refresh();
+};
+
+// The button that buys one vowel, named on the template.
+class VowelLetter final : public Component {
+ public:
+  char letter = 0;
 
  private:
+  void Configure(const Json& settings) override { letter = settings["letter"].AsString().at(0); }
   void Created() override;
-  void OnClickVowelLetter(char letter);
+  void OnClickVowelLetter();
+
+  Handle<Button> button;
 };
 
 // Of a star whose stars have flown.

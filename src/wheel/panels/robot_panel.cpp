@@ -77,6 +77,26 @@ void RobotPanel::Thinking() {
 
 void RobotPanel::ShowSpinResult(char letter) {
   const Tiles tiles = Match().gamePanel->HiddenTiles(letter);
+  const Action reveal = UpdateSpinBoard(letter, tiles);
+  const Handle<Node> card = guessRect->Find("Card");
+  const Handle<Node> commonBox = guessRect->Find("Box");
+  Sequence()
+      .Append(FadeTo(thinkingTxt, 0, kTextFade))
+      .InsertCall(kCardTime, [card] { card->SetActive(true); })
+      .Insert(kCardTime, ScaleTo(card, 1, kFade))
+      .InsertCall(kCardSoundTime,
+                  [commonBox, found = !tiles.empty()] {
+                    PlayLetterSound(found);
+                    commonBox->SetActive(false);
+                  })
+      .Append(ScaleTo(card, 1.1f, kPulse).Loops(2, Loop::Yoyo))
+      .Join(FadeTo(card->Find("Face"), 1, kPulse))
+      .InsertCall(kRevealTime, reveal)
+      .Play(this);
+}
+
+// Lays out the letter's card and its count, and gives the step that reveals its tiles.
+Action RobotPanel::UpdateSpinBoard(char letter, const Tiles& tiles) {
   const bool found = !tiles.empty();
   int stars = 0;
   for (const auto& tile : tiles) stars += tile->Score;
@@ -86,27 +106,15 @@ void RobotPanel::ShowSpinResult(char letter) {
   guessRect->Find<Text>("Message")->SetText(found ? fmt::format("x{}", tiles.size())
                                                   : fmt::format("There is no {}", letter));
   const Handle<Node> middle = guessRect->Find("Middle");
-  const Handle<Node> card = guessRect->Find("Card");
-  const Handle<Node> commonBox = guessRect->Find("Box");
-  const Handle<Node> face = DressLetterCard(*card, letter, found);
+  KillTweens(middle);
   middle->SetAlpha(0);
-  commonBox->SetActive(true);
+  FadeTo(middle, 1, kFade).Delay(kFade).Play(this);
+  const Handle<Node> card = guessRect->Find("Card");
+  DressLetterCard(*card, letter, found);
+  guessRect->Find("Box")->SetActive(true);
   card->SetActive(false);
   card->SetScale(1.2f);
-  Sequence()
-      .Append(FadeTo(thinkingTxt, 0, kTextFade))
-      .Insert(kFade, FadeTo(middle, 1, kFade))
-      .InsertCall(kCardTime, [card] { card->SetActive(true); })
-      .Insert(kCardTime, ScaleTo(card, 1, kFade))
-      .InsertCall(kCardSoundTime,
-                  [commonBox, found] {
-                    PlayLetterSound(found);
-                    commonBox->SetActive(false);
-                  })
-      .Append(ScaleTo(card, 1.1f, kPulse).Loops(2, Loop::Yoyo))
-      .Join(FadeTo(face, 1, kPulse))
-      .InsertCall(kRevealTime, Step([this, letter, tiles] { RevealLetter(letter, tiles); }))
-      .Play(this);
+  return Step([this, letter, tiles] { RevealLetter(letter, tiles); });
 }
 
 void RobotPanel::RevealLetter(char letter, const Tiles& tiles) {
@@ -119,23 +127,26 @@ void RobotPanel::RevealLetter(char letter, const Tiles& tiles) {
 }
 
 void RobotPanel::AISolveAction(const AiConfigInfo& aiConfigInfo) {
-  Sequence()
-      .Interval(kFade)
-      .Call([this] { UpdateSolveBoard(); })
-      .Append(FadeTo(this, 1, kFade))
-      .Join(FadeTo(thinkingTxt, 0, kTextFade))
-      .Interval(Random::Shared().Range(1, kLongestSolve + 1))
-      .OnComplete(Step([this, rate = aiConfigInfo.CorrectSolveRate] { DecideSolve(rate); }))
-      .Play(this);
+  const auto think = [this, aiConfigInfo] {
+    Sequence()
+        .Append(FadeTo(this, 1, kFade))
+        .Join(FadeTo(thinkingTxt, 0, kTextFade))
+        .Interval(Random::Shared().Range(1, kLongestSolve + 1))
+        .OnComplete(UpdateSolveBoard(aiConfigInfo))
+        .Play(this);
+  };
+  Timer::Schedule(kFade, think, this);
 }
 
-void RobotPanel::UpdateSolveBoard() {
+// Lays out the attempt, and gives the step that decides it.
+Action RobotPanel::UpdateSolveBoard(const AiConfigInfo& aiConfigInfo) {
   solvedRect->SetActive(true);
   solvedRect->Find("Solving")->SetActive(true);
   solvedRect->Find("Right")->SetActive(false);
   solvedRect->Find("Wrong")->SetActive(false);
   solvedRect->Find<Image>("Star")->SetColor(kWhite);
   SetSolveStars(0);
+  return Step([this, rate = aiConfigInfo.CorrectSolveRate] { DecideSolve(rate); });
 }
 
 void RobotPanel::DecideSolve(float correctSolveRate) {
@@ -176,7 +187,12 @@ void RobotPanel::PassAfterPause() {
 }
 
 void RobotPanel::AIPassAction() {
-  FadeTo(this, 0, kFade).OnComplete(Step([] { Match().AIStartWork(false); })).Play(this);
+  HideSpinResult(Step([] { Match().AIStartWork(false); }));
+}
+
+// Shown or not, the board takes the same time to go.
+void RobotPanel::HideSpinResult(Action onComplete) {
+  FadeTo(this, 0, kFade).OnComplete(std::move(onComplete)).Play(this);
 }
 
 REGISTER_COMPONENT(ThinkingGroup);

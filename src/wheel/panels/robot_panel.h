@@ -19,14 +19,16 @@ class RobotPanel final : public PlayPanel {
 
   void Thinking();
   void ShowSpinResult(char letter);
+  Action UpdateSpinBoard(char letter, const Tiles& tiles);
   void RevealLetter(char letter, const Tiles& tiles);
   void AISolveAction(const AiConfigInfo& aiConfigInfo);
-  void UpdateSolveBoard();
+  Action UpdateSolveBoard(const AiConfigInfo& aiConfigInfo);
   void DecideSolve(float correctSolveRate);
   void RevealSolution();
   void Win();
   void PassAfterPause();
   void AIPassAction();
+  void HideSpinResult(Action onComplete);
   void SetSolveStars(int stars);
 
   Handle<Node> thinkingTxt;

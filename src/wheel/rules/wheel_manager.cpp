@@ -51,7 +51,7 @@ void StoreVersion(int vid) {
 void WheelManager::Created() {
   MonoSingleton::Created();
   LoadRecordData();
-  FirstWheelLevelInfos = ReadPuzzles(Content::Tree("wheel_levels_first")["levels"]);
+  LoadFirstLevelConfig();
   LoadLevelConfig();
   LoadAiConfig();
   LoadRecordWin();
@@ -64,6 +64,10 @@ void WheelManager::Created() {
 void WheelManager::LoadRecordData() {
   totalLevel = OpeCPlayerPrefs::GetInt(kTotalKey);
   topic = StringUtil::ToUpper(OpeCPlayerPrefs::GetString(kTopicKey, "Tasty Kitchen"));
+}
+
+void WheelManager::LoadFirstLevelConfig() {
+  FirstWheelLevelInfos = ReadPuzzles(Content::Tree("wheel_levels_first")["levels"]);
 }
 
 void WheelManager::LoadLevelConfig() {
@@ -151,11 +155,13 @@ AiConfigInfo WheelManager::GetLevelAiConfig() const {
 
 int WheelManager::LoadWheelCount() { return OpeCPlayerPrefs::GetInt(kCountKey); }
 
+void WheelManager::SaveWheelCount() { OpeCPlayerPrefs::AddInt(kCountKey); }
+
 void WheelManager::SaveRecordWin(bool isWin) {
   if (RecordWinList.size() >= RecordCount) RecordWinList.erase(RecordWinList.begin());
   RecordWinList.push_back(isWin);
   OpeCPlayerPrefs::SetIntList(kResultsKey, RecordWinList);
-  OpeCPlayerPrefs::AddInt(kCountKey);
+  SaveWheelCount();
   CalculateAiLevel(isWin);
 }
 

@@ -48,6 +48,8 @@ class WheelManager final : public MonoSingleton<WheelManager> {
   void Started() override { RequestLevel(true); }
 
   void LoadRecordData();
+  static void SaveWheelCount();
+  void LoadFirstLevelConfig();
   void LoadLevelConfig();
   void AddThemeInfos(const Json& array);
   void ForgetServerData();

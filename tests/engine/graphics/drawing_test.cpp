@@ -116,6 +116,34 @@ TEST_F(DrawingTest, ALetterThatTheFontLacksIsDrawnAsItsLookAlike) {
   EXPECT_EQ(Painted().vertices, fullStop);
 }
 
+// Each font's bold face is heavier than it, the body's own heaviest weight included.
+TEST_F(DrawingTest, BoldLettersTakeMoreInkAndTheirTagsAreHidden) {
+  Screen::Resize({540, 960});
+  const auto light = [] {
+    int64_t sum = 0;
+    for (const Rgba& pixel : App::Screenshot().pixels) sum += pixel.r;
+    return sum;
+  };
+  const int64_t blank = light();
+  const auto ink = [&](std::string_view text, std::string_view font) {
+    const Handle<Node> node = Build(fmt::format(
+        R"({{"size": [1000, 300], "Text": {{"text": "{}", "font": "{}", "size": 150, "color": "#ffffff"}}}})",
+        text, font));
+    EXPECT_EQ(node->Get<Text>()->PlainText(), "HOLD");
+    const int64_t shown = light() - blank;
+    node->Destroy();
+    Frames();
+    return shown;
+  };
+  for (const char* font : {"title", "body", "light"}) {
+    SCOPED_TRACE(font);
+    const int64_t plain = ink("HOLD", font);
+    const int64_t half = ink("<b>HO</b>LD", font);
+    EXPECT_GT(half, plain);
+    EXPECT_GT(ink("<b>HOLD</b>", font), half);
+  }
+}
+
 // Shots go through the software renderer, which copies level rectangles unturned and drops parts of
 // triangles that reach far past the screen.
 TEST_F(DrawingTest, TurnedAndOverhangingPicturesShowWhole) {

@@ -233,8 +233,8 @@ TEST_F(TweenTest, ShakesAndPunchesStayInBoundsAndComeHome) {
 
 TEST_F(TweenTest, TypingKeepsTagsAndLettersWhole) {
   Text& label = node->Add<Text>();
-  TypeText(label, "é<color=red>AT</color>", 3).Play(owner);
-  for (const char* shown : {"é", "é<color=red>A", "é<color=red>AT</color>"}) {
+  TypeText(label, "é<b><color=red>AT</color></b>", 3).Play(owner);
+  for (const char* shown : {"é", "é<b><color=red>A", "é<b><color=red>AT</color></b>"}) {
     Wait(1);
     EXPECT_EQ(label.GetText(), shown);
   }
@@ -249,6 +249,25 @@ TEST(EaseTest, NamedEasesHaveTheirShapes) {
   for (const auto& [name, time, value] : cases)
     EXPECT_NEAR(Eased(EaseNamed(name).value(), time), value, 1e-4) << name;
   EXPECT_FALSE(EaseNamed("OutQuadratic"));
+}
+
+TEST(EaseTest, AnElasticSwingsAsHighAsItsOvershootButNoLowerThanItsJump) {
+  const auto highest = [](float overshoot) {
+    float peak = 0;
+    for (float time = 0; time <= 1; time += 0.001f)
+      peak = std::max(peak, Eased(Ease::OutElastic, time, overshoot));
+    return peak;
+  };
+  for (const float time : {0.05f, 0.3f, 0.7f}) {
+    for (const float overshoot : {-3.f, 0.5f})
+      EXPECT_FLOAT_EQ(Eased(Ease::OutElastic, time, overshoot), Eased(Ease::OutElastic, time)) << overshoot;
+    EXPECT_NEAR(Eased(Ease::OutElastic, time),
+                1 - std::exp2(-10 * time) * std::cos(time * 2 * 3.14159265f / 0.3f), 1e-5);
+  }
+  EXPECT_NEAR(highest(1), 1.37f, 0.01f);
+  EXPECT_GT(highest(2), highest(1) + 0.1f);
+  EXPECT_EQ(Eased(Ease::OutElastic, 1, 2), 1);
+  EXPECT_FLOAT_EQ(Eased(Ease::OutBack, 0.5f, 0), 0.875f);
 }
 
 TEST(EaseTest, ACurvePassesThroughItsKeysWithoutOvershooting) {

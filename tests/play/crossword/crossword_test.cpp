@@ -51,6 +51,16 @@ class CrosswordTest : public PlayTest {
 
   static OperatingZone& Wheel() { return *Stage::Root().Find<OperatingZone>("Wheel"); }
 
+  // The hand that swipes CAT on the wheel.
+  static SwipeToFormAWordContext HandForCat() {
+    SwipeToFormAWordContext context;
+    context.word = "CAT";
+    context.GetLetterBoxesWithWord = [](const std::string& word) {
+      return Wheel().GetLetterBoxesWithWord(word);
+    };
+    return context;
+  }
+
   static std::vector<Vec2> PlacesOf(std::string_view word) {
     std::vector<Vec2> places;
     for (const auto& box : Wheel().GetLetterBoxesWithWord(word)) places.push_back(PixelOf(box));
@@ -418,6 +428,19 @@ TEST_F(CrosswordTest, TheLevelReportsItsEntryHintsShuffleAndFinish) {
       2);
 }
 
+// A phone often sends a quick flick's last move and its lift in one frame.
+TEST_F(CrosswordTest, AFlickLiftedOnItsLastBoxKeepsThatLetter) {
+  EnterKnownLevel();
+  const std::vector<Vec2> cat = PlacesOf("CAT");
+  game->Press(cat[0]);
+  game->Move(cat[1]);
+  Input::Move(cat[2]);
+  Input::Release();
+  game->Frame();
+  Wait(1);
+  EXPECT_EQ(Shown(), "CAT..");
+}
+
 TEST_F(CrosswordTest, ALoneLetterShowsOnceAndNoWordIsTakenDuringADialogOrAShuffle) {
   EnterKnownLevel();
   const auto bubbleShowsFor = [&](std::string_view letter) {
@@ -471,12 +494,8 @@ TEST_F(CrosswordTest, ARestartInTheTutorialGoesOnWithoutItsMessageUntilAnAnswerI
 
 TEST_F(CrosswordTest, TheHandRunsTwiceByDefaultAndGoesOnWhenAskedForTheSameWord) {
   EnterKnownLevel();
-  SwipeToFormAWordContext context;
-  context.word = "CAT";
+  SwipeToFormAWordContext context = HandForCat();
   context.delay = 0;
-  context.GetLetterBoxesWithWord = [](const std::string& word) {
-    return Wheel().GetLetterBoxesWithWord(word);
-  };
   GuideController::Instance->Show(GuideType::SwipeToFormAWord, context);
   const Handle<Node> content = Stage::Root().Find("Guides/Content");
   int runs = 0;
@@ -490,6 +509,19 @@ TEST_F(CrosswordTest, TheHandRunsTwiceByDefaultAndGoesOnWhenAskedForTheSameWord)
   }
   EXPECT_EQ(runs, 2);
   EXPECT_FALSE(content->IsActive());
+}
+
+TEST_F(CrosswordTest, AHandShownAgainStartsOnTheTimerOfItsFormerShowing) {
+  EnterKnownLevel();
+  SwipeToFormAWordContext context = HandForCat();
+  context.loops = 0;
+  GuideController::Instance->Show(GuideType::SwipeToFormAWord, context);
+  Wait(0.5);
+  GuideController::Instance->Done(GuideType::SwipeToFormAWord);
+  Wait(0.1);
+  GuideController::Instance->Show(GuideType::SwipeToFormAWord, context);
+  Wait(0.4);
+  EXPECT_TRUE(Sees("Guides/Hand")) << "the first timer, at 0.75 s, started the hand";
 }
 
 }  // namespace

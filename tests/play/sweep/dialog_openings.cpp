@@ -51,6 +51,8 @@ constexpr int kFirstBoost = 1;
 constexpr double kNoticeSettle = 0.6;
 // Until its buttons have come in.
 constexpr double kPageSettle = 4;
+// Behind its cover, then its words, and then its button.
+constexpr double kEscapeSettle = 6.5;
 
 void Show(DialogType type, const auto& context) { DialogManager::ShowDialog(type, context); }
 
@@ -136,6 +138,7 @@ const DialogOpening kOpenings[] = {
     {"OutDoorAnimDialog", "Synopsis", [] { ShowCutScene("outdoor"); }},
     {"OpenDoorAnimDialog", "Synopsis", [] { ShowCutScene("opendoor"); }},
     {"BurrowAnimDialog", "Synopsis", [] { ShowCutScene("burrow"); }},
+    {"EscapeSuccessDialog", "Synopsis", [] { ShowCutScene("escape"); }, kEscapeSettle},
     {"ChallengeWinDialog", "DailyChallenge",
      [] { Show(DialogType::ChallengeWinDialog, ChallengeWinDialogContext(1)); }},
     {"CrossChallengeRewardDialog", "CrossChallenge",

@@ -84,6 +84,8 @@ TEST_F(WheelPlay, FromTheLevelsPopUpThroughAWonMatchToTheNext) {
       kEntryFee + WheelManager::Instance->GetVowelPrice('O') + WheelManager::Instance->HintPrice;
   EXPECT_EQ(Coins(), kPurse - spent);
   Tap("SpinButton");
+  Wait(0.5);
+  Shot("wheel_keyboard");
   Type(Hidden().substr(0, 1));
   WaitUntil([] { return Sees("RobotTurn/Card/Letter"); }, "the robot's letter");
   Wait(1);
@@ -220,23 +222,46 @@ TEST_F(WheelPlay, TheButtonsLeaveThePrizeWheelWholeAndTheBoardClearOfTheSidesAtE
   }
 }
 
-TEST_F(WheelPlay, APhraseStandsCentredOnItsLongestLineWithItsPunctuationShown) {
-  Content::Override("wheel_levels_first",
-                    R"({"levels": [{"id": 1, "text": "It's a deal", "guide": "A handshake"}]})");
+struct BoardPhrase {
+  const char* mark;
+  const char* text;
+  // Rows 1 and 2 as the board lays them out, a dot for an empty place.
+  std::array<std::string_view, 2> rows;
+};
+
+class WheelBoard : public WheelPlay, public testing::WithParamInterface<BoardPhrase> {};
+
+TEST_P(WheelBoard, APhraseStandsCentredOnItsLongestLineWithItsPunctuationShown) {
+  const BoardPhrase& phrase = GetParam();
+  Content::Override(
+      "wheel_levels_first",
+      fmt::format(R"({{"levels": [{{"id": 1, "text": "{}", "guide": "A clue"}}]}})", phrase.text));
   StartMatch();
-  const std::string_view phrase = "..IT'S.A.DEAL..";
-  std::string row;
+  int letters = 0;
   int hidden = 0;
-  for (int column = 0; column < std::ssize(phrase); ++column) {
-    const std::string tile = fmt::format("Board/Tiles/Tile[{}]", GamePanel::GRID_WIDTH + column);
-    const bool isHidden = Sees(tile + "/Value/Score");
-    hidden += isHidden;
-    const std::string letter = TextOf(tile + "/Letter");
-    row += isHidden ? phrase[column] : letter.empty() ? '.' : letter[0];
+  for (int row = 1; row <= std::ssize(phrase.rows); ++row) {
+    const std::string_view expected = phrase.rows[row - 1];
+    std::string seen;
+    for (int column = 0; column < std::ssize(expected); ++column) {
+      const std::string tile = fmt::format("Board/Tiles/Tile[{}]", row * GamePanel::GRID_WIDTH + column);
+      const bool isHidden = Sees(tile + "/Value/Score");
+      const std::string letter = TextOf(tile + "/Letter");
+      letters += IsLetter(expected[column]);
+      hidden += isHidden;
+      seen += isHidden ? expected[column] : letter.empty() ? '.' : letter[0];
+    }
+    EXPECT_EQ(seen, expected) << "punctuation shows from the start, and a shown letter in its place";
   }
-  EXPECT_EQ(row, phrase);
-  EXPECT_EQ(hidden, 6) << "two of the eight letters are shown";
+  EXPECT_EQ(hidden, letters - std::lround(letters * 0.2)) << "a fifth of the letters are shown";
+  Shot(fmt::format("wheel_{}", phrase.mark));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Punctuation, WheelBoard,
+    testing::Values(BoardPhrase{"apostrophe", "It's a deal", {"..IT'S.A.DEAL..", "..............."}},
+                    BoardPhrase{"hyphen", "Hide-and-seek", {".HIDE-AND-SEEK.", "..............."}},
+                    BoardPhrase{"question", "Are we there yet?", {".ARE.WE.THERE..", ".YET?.........."}}),
+    [](const testing::TestParamInfo<BoardPhrase>& info) { return std::string(info.param.mark); });
 
 TEST_F(WheelPlay, AGivenUpSolutionPaysNoStarsToALaterWin) {
   Content::Override("wheel_levels_first", R"({"levels": [{"id": 1, "text": "aaaaa", "guide": "A sigh"}]})");
@@ -257,6 +282,16 @@ TEST_F(WheelPlay, AGivenUpSolutionPaysNoStarsToALaterWin) {
   Tap("Vowels/A");
   WaitForDialog("SolvedTransitionDialog");
   EXPECT_EQ(Match().Player->StarCount(), 0) << "a bought vowel pays no stars, nor does the typing given up";
+}
+
+TEST_F(WheelPlay, TheCountDownGrowsInWithTheFirstTurn) {
+  StartMatch();
+  const Handle<Node> dial = Stage::Root().Find("CountDown");
+  Wait(0.15);
+  EXPECT_GT(dial->Scale().x, 0.2f);
+  EXPECT_LT(dial->Scale().x, 0.95f);
+  Wait(0.17);
+  EXPECT_EQ(dial->Scale().x, 1);
 }
 
 TEST_F(WheelPlay, ARobotWhoseLetterCompletesThePhraseWins) {
@@ -312,6 +347,8 @@ TEST_F(WheelPlay, TheShopAndARefusedHintHoldTheClockAndALostNetworkEndsTheMatch)
     EXPECT_FALSE(IsOpen(dialog));
     EXPECT_FALSE(IsOpen("WheelPauseDialog")) << "the back key closes the core dialog first";
     EXPECT_NEAR(secondsLeft(), before - 3, 1);
+    EXPECT_NEAR(Stage::Root().Find<Image>("CountDown/Fill")->FillAmount(),
+                secondsLeft() / static_cast<float>(WheelGameController::thinkTime), 0.05f);
   }
 
   Network::SetReachable(false);

@@ -1,21 +1,26 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
+#include <filesystem>
 
 #include "battle/rules/operation_event_task.h"
 #include "crossword/dialogs/cross_challenge_reward_context.h"
 #include "crossword/rules/cross_streak.h"
 #include "driver/game_state.h"
 #include "engine/storage/descriptor.h"
+#include "engine/storage/files.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/storage/cplayer_prefs.h"
 #include "frame/storage/pref_keys.h"
 #include "home/challenge/challenge_win_dialog_context.h"
 #include "home/lucky_spin/ad_reward_dialog_context.h"
 #include "home/notices/add_diamonds_dialog.h"
+#include "home/rules/free_coins.h"
 #include "liveops/promotion/trans_flow_ad_item.h"
 #include "liveops/rules/activity_helper.h"
+#include "liveops/rules/ope_reg.h"
 #include "liveops/rules/operation_event_manager.h"
 #include "liveops/rules/transfer_flow_ad_manager.h"
 #include "liveops/toolkit/add_credits_action.h"
@@ -36,6 +41,12 @@ constexpr int kLuckySpinCoins = 60;
 constexpr int kFirstChallengeWin = 4;
 constexpr int kPigSavings = 1200;
 constexpr int kEventCoins = 150;
+// For a reward that a draw decides, the same in every copy.
+constexpr int kDrawn = 0;
+constexpr int kVideoCoins = 25;
+constexpr int kBattleChestCoins = 50;
+constexpr int kWheelStageCoins = 40;
+constexpr const char* kPromotedApp = "com.example.app";
 constexpr double kMatchTime = 60;
 // Long enough for the claim to set the coins flying, too short for them to land.
 constexpr double kFlightStarted = 0.2;
@@ -68,27 +79,41 @@ class KilledRewardTest : public BoardTest {
   // Plays `toTheKill` in a copy of this process, which is killed where it ends. Returns the coins
   // that the copy had saved by then.
   int CoinsWhenKilled(const std::function<void()>& toTheKill) {
+    return NumberFromAKilledCopy(
+        [&](const Tell& tell) {
+          toTheKill();
+          tell(Coins());
+        },
+        "the copy never reached the reward");
+  }
+
+  // Runs `play` in a copy of this process, which is killed as it tells a number; returns the number.
+  using Tell = std::function<void(int)>;
+  int NumberFromAKilledCopy(const std::function<void(const Tell&)>& play, const char* failure) {
     int ends[2];
     EXPECT_EQ(pipe(ends), 0);
     const engine::Descriptor reading(ends[0]);
-    const engine::Descriptor writing(ends[1]);
+    engine::Descriptor writing(ends[1]);
     const pid_t child = fork();
     if (child == 0) {
       try {
-        toTheKill();
-        const int coins = Coins();
-        if (write(writing.Number(), &coins, sizeof coins) != sizeof coins) _exit(EXIT_FAILURE);
-      } catch (const std::runtime_error&) {
-        _exit(EXIT_FAILURE);
+        play([&writing](int number) {
+          if (write(writing.Number(), &number, sizeof number) != sizeof number) _exit(EXIT_FAILURE);
+          raise(SIGKILL);
+        });
+      } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "%s\n", error.what());
       }
-      raise(SIGKILL);
+      _exit(EXIT_FAILURE);
     }
+    // Else a copy that fails before it tells would leave the read waiting for ever.
+    writing = engine::Descriptor();
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status)) << "the copy never reached the reward";
-    int coins = -1;
-    EXPECT_EQ(read(reading.Number(), &coins, sizeof coins), static_cast<ssize_t>(sizeof coins));
-    return coins;
+    EXPECT_TRUE(WIFSIGNALED(status)) << failure;
+    int number = -1;
+    EXPECT_EQ(read(reading.Number(), &number, sizeof number), static_cast<ssize_t>(sizeof number));
+    return number;
   }
 
   // Waits for the match's result dialog `result`, then goes on to `moment`.
@@ -111,6 +136,63 @@ class KilledRewardTest : public BoardTest {
     Wait(1);
     EXPECT_EQ(Coins(), killedWith + reward);
     EXPECT_EQ(Debts::Total(), 0);
+  }
+
+  // Plays `stretch` from home in copies of a prepared player, each killed before another of the
+  // save steps that the stretch takes. Each next start holds the reward or not, and holds it where
+  // `isSpent` says that what earned it is used up; a second start pays nothing more.
+  void KillAtEverySaveStep(int level, std::string_view site, const std::function<void()>& stretch, int reward,
+                           const std::function<bool()>& isSpent) {
+    Prepare(level, site);
+    const std::string prepared = options.launch.dataDir;
+    const auto copy = [this, &prepared](int run) {
+      options.launch.dataDir = fmt::format("{} {}", prepared, run);
+      std::filesystem::copy(prepared, options.launch.dataDir, std::filesystem::copy_options::recursive);
+    };
+    copy(0);
+    const int steps = StepsWhenKilled(INT_MAX, stretch);
+    EXPECT_GT(steps, 1) << "the stretch saved nothing";
+    Launch();
+    Wait(1);
+    const int paid = Coins() - kCoins;
+    Quit();
+    if (reward == kDrawn) reward = paid;
+    EXPECT_EQ(paid, reward) << "the whole stretch pays its reward";
+    EXPECT_GT(paid, 0);
+    for (int fatal = 1; fatal <= steps; ++fatal) {
+      SCOPED_TRACE(fmt::format("killed before save step {} of {}", fatal, steps));
+      copy(fatal);
+      StepsWhenKilled(fatal, stretch);
+      Launch();
+      Wait(1);
+      const int coins = Coins();
+      EXPECT_TRUE(coins == kCoins || coins == kCoins + reward) << coins;
+      if (isSpent) {
+        EXPECT_EQ(isSpent(), coins == kCoins + reward) << "what earned it is spent exactly when it is paid";
+      }
+      Launch();
+      Wait(1);
+      EXPECT_EQ(Coins(), coins);
+      EXPECT_EQ(Debts::Total(), 0);
+      // A copy starts from a game that is not running.
+      Quit();
+    }
+  }
+
+  // How many save steps a copy took, killed before step `fatal` or else at the stretch's end.
+  int StepsWhenKilled(int fatal, const std::function<void()>& stretch) {
+    return NumberFromAKilledCopy(
+        [&](const Tell& tell) {
+          int steps = 0;
+          Launch();
+          WaitForScene("Home");
+          engine::Files::BeforeSaveStep([&](engine::Files::SaveStep) {
+            if (++steps >= fatal) tell(steps);
+          });
+          stretch();
+          tell(steps);
+        },
+        "the copy failed on its way");
   }
 };
 
@@ -214,18 +296,50 @@ TEST_F(KilledRewardTest, AWatchedFreeCoinsVideoWhosePopUpIsOnScreenWhenTheGameIs
 struct HeldRewardSite {
   const char* name;
   std::function<void()> reach;
-  // Seconds from reaching it to the kill.
-  double held;
+  // Seconds from reaching it to each kill.
+  std::vector<double> held;
   int reward;
+  // Whether what earned the reward is used up, where a save records that.
+  std::function<bool()> isSpent;
+  // Where the player stands, for a reward that opens on the way.
+  int level = kChallengeLevel;
 };
+
+void PrintTo(const HeldRewardSite& site, std::ostream* out) { *out << site.name; }
 
 void ClaimAnApp() {
   AdContent offer;
-  offer.pkg = "com.example.app";
+  offer.pkg = kPromotedApp;
   offer.isInstalledByTrf = true;
   const Handle<TransFlowAdItem> item = Instantiate<TransFlowAdItem>("Evt/TransFlowAdItem");
   item->SetContent(offer, [](std::string debt) { AddDiamondsDialog::Pay(std::move(debt)); });
   item->Find<Button>("RewardButton")->clicked.Emit();
+}
+
+// As a match does that reaches the battle's first chest, and as its dialog's claim then does.
+void ReachAndClaimTheFirstChest() {
+  const ActivityRef event = ActivityHelper::GetCurrentActivity(ActivityType::Battle);
+  if (!event) throw std::runtime_error("no battle event");
+  event->targetType = "collect";
+  for (int match = 0; match < event->targets.front().target; ++match)
+    OperationEventTask::Instance().EventFinish(false);
+  OpeReg::GameApi->PayDebt(OperationEventTask::ChestDebt(event->targets.front().target), true);
+}
+
+bool IsTheFirstChestClaimed() {
+  const ActivityRef event = ActivityHelper::GetCurrentActivity(ActivityType::Battle);
+  return OperationEventTask::Instance().IsClaimed(event->targets.front().target);
+}
+
+// As a won match does that reaches a wheel mission's first stage, and as its dialog's claim then does.
+void ReachAndClaimAWheelStage() {
+  const ActivityDetail event(*Json::Parse(fmt::format(
+      R"({{"target_type": "win", "targets": [{{"target": 1, "coin": {}, "star": 1}}, {{"target": 5, "coin": 90, "star": 2}}]}})",
+      kWheelStageCoins)));
+  Wheel::WheelMissionManager& missions = Wheel::WheelMissionManager::Instance();
+  missions.SetMission(Wheel::WheelMission::Of(event));
+  missions.PushMission(Wheel::EWheelMission::win, 1);
+  OpeReg::GameApi->PayDebt(Wheel::WheelMission::StageDebt(1), true);
 }
 
 void BreakThePig() {
@@ -241,40 +355,111 @@ const HeldRewardSite kHeldRewardSites[] = {
            DialogType::AdRewardDialog,
            AdRewardDialogContext(kLuckySpinCoins, 3, LuckySpinResult::DiamondPackB, "lucky_spin"));
      },
-     1, kLuckySpinCoins},
-    {"a challenge win's coins before they fly",
-     [] { DialogManager::ShowDialog(DialogType::ChallengeWinDialog, ChallengeWinDialogContext(1)); }, 0.2,
-     kFirstChallengeWin},
-    {"a challenge win's coins in flight",
-     [] { DialogManager::ShowDialog(DialogType::ChallengeWinDialog, ChallengeWinDialogContext(1)); }, 0.8,
+     {1},
+     kLuckySpinCoins},
+    {"a challenge win's coins, before and while they fly",
+     [] { DialogManager::ShowDialog(DialogType::ChallengeWinDialog, ChallengeWinDialogContext(1)); },
+     {0.2, 0.8},
      kFirstChallengeWin},
     {"the crossword's streak in flight",
      [] {
        DialogManager::ShowDialog(DialogType::CrossChallengeRewardDialog,
                                  CrossChallenge::CrossChallengeRewardContext(true, "cross"));
      },
-     0.8, CrossChallenge::CrossStreak::kRewards.front()},
-    {"a promoted app's reward in flight", ClaimAnApp, 0.2, TransFlowAdItem::coinCount},
-    {"a bought piggy bank in flight", BreakThePig, 0.2, kPigSavings},
-    {"a live event's coins in flight", [] { AddCreditsAction::AddCredits(kEventCoins, Vec2(0), Vec2(1)); },
-     0.2, kEventCoins},
+     {0.8},
+     CrossChallenge::CrossStreak::kRewards.front(),
+     [] { return CrossChallenge::CrossStreak::DaysSinceClaim() == 0; }},
+    {"a promoted app's reward in flight",
+     ClaimAnApp,
+     {0.2},
+     TransFlowAdItem::coinCount,
+     [] { return TransferFlowAdManager::IsTrfAdRewarded(kPromotedApp); }},
+    {"a bought piggy bank in flight",
+     BreakThePig,
+     {0.2},
+     kPigSavings,
+     [] { return OperationEventManager::GetBankCoins() == 0; }},
+    {"a watched video's coins in their pop-up",
+     [] {
+       DialogManager::ShowDialog(DialogType::FreeCoinsClamDialog,
+                                 FreeCoinsClamDialogContext(kVideoCoins, FreeCoinsType::VideoReward));
+     },
+     {0.5},
+     kVideoCoins},
+    {"a battle chest from the match that reaches it to its flight",
+     ReachAndClaimTheFirstChest,
+     {0.2},
+     kBattleChestCoins,
+     IsTheFirstChestClaimed,
+     kBattleLevel},
+    {"a wheel mission's stage from the match that reaches it to its flight",
+     ReachAndClaimAWheelStage,
+     {0.2},
+     kWheelStageCoins,
+     [] { return Wheel::WheelMissionManager::Instance().Mission->IsClaimStageReward(1); }},
+    {"a lucky box's coin pack from its draw to its flight",
+     [] { DialogManager::ShowDialog(DialogType::SpinRewardDialog, DialogContext("levelClearDialog")); },
+     {1, 3},
+     kDrawn},
+    {"a live event's coins in flight",
+     [] { AddCreditsAction::AddCredits(kEventCoins, Vec2(0), Vec2(1)); },
+     {0.2},
+     kEventCoins},
 };
 
-TEST_F(KilledRewardTest, EveryOtherRewardHeldOnScreenOrInFlightWhenTheGameIsKilledIsPaidOnce) {
-  for (const HeldRewardSite& site : kHeldRewardSites) {
-    SCOPED_TRACE(site.name);
-    Prepare(kChallengeLevel, site.name);
-    const int killedWith = CoinsWhenKilled([&] {
-      Launch();
-      WaitForScene("Home");
-      site.reach();
-      Wait(site.held);
-      if (const int owed = Debts::Total(); owed != site.reward)
-        throw std::runtime_error(fmt::format("{} owed instead of {}", owed, site.reward));
-    });
-    ExpectPaidOnceAfterTheKill(killedWith, site.reward);
+// Each place on its own, so that they run side by side.
+class KilledHeldRewardTest : public KilledRewardTest, public testing::WithParamInterface<HeldRewardSite> {};
+
+TEST_P(KilledHeldRewardTest, KilledBeforeEachSaveStepIsPaidAtMostOnce) {
+  constexpr double kUntilPaid = 3;
+  const HeldRewardSite& site = GetParam();
+  KillAtEverySaveStep(
+      site.level, site.name,
+      [&] {
+        site.reach();
+        Wait(kUntilPaid);
+      },
+      site.reward, site.isSpent);
+}
+
+TEST_P(KilledHeldRewardTest, KilledWhileHeldOrInFlightIsPaidOnce) {
+  const HeldRewardSite& site = GetParam();
+  for (const double held : site.held) {
+    SCOPED_TRACE(fmt::format("killed after {} s", held));
+    Prepare(site.level, fmt::format("{} {}", site.name, held));
+    // What the copy had, with what it owed.
+    const int due = NumberFromAKilledCopy(
+        [&](const Tell& tell) {
+          Launch();
+          WaitForScene("Home");
+          site.reach();
+          Wait(held);
+          const int owed = Debts::Total();
+          if (site.reward == kDrawn ? owed <= 0 : owed != site.reward)
+            throw std::runtime_error(fmt::format("{} owed instead of {}", owed, site.reward));
+          tell(Coins() + owed);
+        },
+        "the copy never held the reward");
+    ExpectPaidOnceAfterTheKill(due, 0);
   }
 }
+
+// "a bought piggy bank in flight" is ABoughtPiggyBankInFlight.
+std::string NameOf(const testing::TestParamInfo<HeldRewardSite>& info) {
+  std::string name;
+  bool isWordStart = true;
+  for (const char letter : std::string_view(info.param.name)) {
+    if (!std::isalnum(static_cast<unsigned char>(letter))) {
+      isWordStart = letter == ' ';
+      continue;
+    }
+    name += isWordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+    isWordStart = false;
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOtherReward, KilledHeldRewardTest, testing::ValuesIn(kHeldRewardSites), NameOf);
 
 }  // namespace
 }  // namespace brisvane

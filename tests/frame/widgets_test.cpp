@@ -77,23 +77,7 @@ TEST_F(WidgetTest, AClickAnimationIgnoresAnotherUntilItEnds) {
   EXPECT_FALSE(button.IsEnabled());
 }
 
-TEST_F(WidgetTest, TheDropDownMenuFlipsTheMusicOption) {
-  bool musicOn = true;
-  GameHooks::Get().isMusicOn = [&] { return musicOn; };
-  GameHooks::Get().setMusicOn = [&](bool on) { musicOn = on; };
-  const auto menu = Instantiate<DropDownMenu>("Pieces/DropDownMenu");
-  menu->Initialize();
-  menu->Appear(true);
-  Wait(0.3);
-  Tap(menu->Find("MusicButton"));
-  EXPECT_FALSE(musicOn);
-  EXPECT_EQ(menu->Find<Image>("MusicButton/Icon")->GetPicture()->Name(), "Art/icons/music_off");
-  menu->Dispose();
-  Tap(menu->Find("MusicButton"));
-  EXPECT_FALSE(musicOn);
-}
-
-TEST_F(WidgetTest, TheDropDownMenusSwitchesClickOnceAndTheSoundSwitchOnlyWhenItTurnsSoundsOn) {
+TEST_F(WidgetTest, TheDropDownMenuFlipsTheOptionsWithOneClickThatTurningSoundsOffSilences) {
   bool soundOn = true, musicOn = true;
   GameHooks::Get().isSoundOn = [&] { return soundOn; };
   GameHooks::Get().setSoundOn = [&](bool on) { soundOn = on; };
@@ -110,8 +94,14 @@ TEST_F(WidgetTest, TheDropDownMenusSwitchesClickOnceAndTheSoundSwitchOnlyWhenItT
     return std::ranges::count(sounds.Take(), "Sound/Button");
   };
   EXPECT_EQ(clicksOf("MusicButton"), 1);
+  EXPECT_FALSE(musicOn);
+  EXPECT_EQ(menu->Find<Image>("MusicButton/Icon")->GetPicture()->Name(), "Art/icons/music_off");
   EXPECT_EQ(clicksOf("SoundButton"), 0) << "turned the sounds off";
   EXPECT_EQ(clicksOf("SoundButton"), 1) << "turned them on";
+  EXPECT_TRUE(soundOn);
+  menu->Dispose();
+  Tap(menu->Find("MusicButton"));
+  EXPECT_FALSE(musicOn);
 }
 
 TEST_F(WidgetTest, AdjustersScaleOnlyInTheirOwnDirection) {

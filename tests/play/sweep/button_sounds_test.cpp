@@ -36,8 +36,8 @@ constexpr std::string_view kButtonSound = "Sound/Button";
 constexpr int kDepth = 2;
 // Until what a press brings has come in, such as a reply typed out.
 constexpr double kRevealed = 3;
-// Well below the nearly 290 that it finds, so that a search that stops reaching screens fails.
-constexpr int kFewestButtons = 250;
+// Well below the 380 presses that it makes, so that a search that stops reaching screens fails.
+constexpr int kFewestButtons = 320;
 
 // The crossword's, the battle's and the wheel's, whose buttons sound as those modes say.
 constexpr std::string_view kOtherModes[] = {

@@ -111,12 +111,13 @@ void WheelHowToPlayOpeDialog::ShowDialog() {
 }
 
 void WheelHowToPlayOpeDialog::SetContext(const OpeDialogContextRef& /*context*/) {
-  for (const char* button : {"CloseButton", "OkButton"}) {
-    OnClick(button, [this] {
-      SoundHelper::Button();
-      CloseWithSound(*this);
-    });
-  }
+  for (const char* button : {"CloseButton", "OkButton"})
+    OnClick(button, &WheelHowToPlayOpeDialog::OnCloseClick);
+}
+
+void WheelHowToPlayOpeDialog::OnCloseClick() {
+  SoundHelper::Button();
+  CloseWithSound(*this);
 }
 
 REGISTER_COMPONENT(WheelEventTitleStyle);

@@ -72,6 +72,9 @@ class WheelHowToPlayOpeDialog final : public IpadAdaptedOpeDialogBase {
  public:
   static void ShowDialog();
   void SetContext(const OpeDialogContextRef& context) override;
+
+ private:
+  void OnCloseClick();
 };
 
 }  // namespace brisvane::Wheel

@@ -41,14 +41,21 @@ bool PngChunksFit(std::string_view bytes) {
   return true;
 }
 
-// Read from the header, before the decoder allocates whatever the file claims. Nothing for a file
-// that is neither a PNG whose chunks fit nor a JPEG.
-std::optional<uint32_t> LongestSide(std::string_view bytes) {
+struct Header {
+  bool isPng = false;
+  uint32_t longestSide = 0;
+};
+
+// Read before the decoder allocates whatever the file claims. Nothing for a file that is neither a
+// PNG whose chunks fit nor a JPEG.
+std::optional<Header> ReadHeader(std::string_view bytes) {
   if (bytes.starts_with("\x89PNG")) {
     if (!PngChunksFit(bytes)) return std::nullopt;
-    return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+    return Header{true, std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4))};
   }
-  return bytes.starts_with("\xff\xd8") ? LongestJpegSide(bytes) : std::nullopt;
+  if (!bytes.starts_with("\xff\xd8")) return std::nullopt;
+  const auto side = LongestJpegSide(bytes);
+  return side ? std::optional(Header{false, *side}) : std::nullopt;
 }
 
 std::optional<Bitmap> FromSurface(SdlSurface loaded) {
@@ -82,10 +89,14 @@ Bitmap Bitmap::Filled(int width, int height, Rgba color) {
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-  const auto side = LongestSide(bytes);
-  if (!side || *side > kLongestSide) return std::nullopt;
-  return FromSurface(
-      SdlSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)));
+  const auto header = ReadHeader(bytes);
+  if (!header || header->longestSide > kLongestSide) return std::nullopt;
+  // By the loader of the kind whose header was read: one that guesses the kind from the contents
+  // could take a small JPEG's bytes for a huge drawing of another kind.
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SdlSurface loaded(header->isPng ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
+  SDL_RWclose(source);
+  return FromSurface(std::move(loaded));
 }
 
 std::optional<Bitmap> Bitmap::Read(const std::string& file) {

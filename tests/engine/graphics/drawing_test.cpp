@@ -310,6 +310,19 @@ TEST_F(DrawingTest, OutsidePicturesMustBeSoundAndSmall) {
   }
 }
 
+// Without a NUL before it, the drawing would be found by a loader that guesses the kind, and drawn
+// at its own size.
+TEST_F(DrawingTest, AJpegHeaderCannotCarryAPictureOfAnotherKind) {
+  const std::string drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="5000" height="5000">)"
+                              R"(<rect width="5000" height="5000" fill="red"/></svg>)";
+  // A frame of 257 by 257, whose segment holds the drawing.
+  std::string bytes = "\xff\xd8\xff\xc0\x01\x01\x08\x01\x01\x01\x01\x01\x01\x11\x01" + drawing;
+  bytes.resize(4 + 0x101, ' ');
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(Picture::Decode(bytes));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
 // The decoder would go through the claimed length of the chunk after the header for half a minute.
 TEST_F(DrawingTest, APictureWithAChunkLongerThanItsFileIsRefusedAtOnce) {
   const TempFolder folder;

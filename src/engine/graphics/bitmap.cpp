@@ -16,12 +16,29 @@ uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
   return number;
 }
 
+// The markers are followed as the decoder follows them up to the first frame, or the size read
+// could be another frame's than the one decoded: fill bytes may stand before a marker, and a few
+// markers have no length.
 std::optional<uint32_t> LongestJpegSide(std::string_view bytes) {
-  constexpr uint32_t kFirstFrameMarker = 0xffc0, kLastFrameMarker = 0xffc2;
-  for (size_t at = 2; at + 9 < bytes.size() && bytes[at] == '\xff'; at += 2 + BigEndian(bytes, at + 2, 2)) {
-    const uint32_t marker = BigEndian(bytes, at, 2);
-    if (marker < kFirstFrameMarker || marker > kLastFrameMarker) continue;
-    return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+  constexpr uint8_t kFill = 0xff, kTemporary = 0x01, kFirstRestart = 0xd0, kLastRestart = 0xd7;
+  const auto isFrame = [](uint8_t marker) {
+    constexpr uint8_t kFirstFrame = 0xc0, kLastFrame = 0xcf, kTables = 0xc4, kReserved = 0xc8, kCoding = 0xcc;
+    return marker >= kFirstFrame && marker <= kLastFrame && marker != kTables && marker != kReserved &&
+           marker != kCoding;
+  };
+  size_t at = 2;
+  while (at + 1 < bytes.size() && bytes[at] == '\xff') {
+    const auto marker = static_cast<uint8_t>(bytes[at + 1]);
+    if (marker == kFill) {
+      ++at;
+    } else if (isFrame(marker)) {
+      if (at + 9 > bytes.size()) return std::nullopt;
+      return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+    } else if (marker == kTemporary || (marker >= kFirstRestart && marker <= kLastRestart)) {
+      at += 2;
+    } else {
+      at += 2 + BigEndian(bytes, at + 2, 2);
+    }
   }
   return std::nullopt;
 }

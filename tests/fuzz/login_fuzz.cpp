@@ -9,8 +9,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   brisvane::LoginUserInfo sent{.Name = "Player_ABCDE"};
   if (const auto user = LoginHelper::ReadLoginAnswer(fuzz::Text(data, size), sent)) {
     LoginHelper::SaveUserInfo(*user);
-    fuzz::Restart();
-    LoginHelper::IsLoggedIn();
+    fuzz::Relaunch();
+    // The stored user is the one key to the cloud save.
+    const auto stored = LoginHelper::GetLoginUserInfo();
+    if (!stored || stored->Id != user->Id) __builtin_trap();
     LoginHelper::IsFormalLoggedIn();
   }
   fuzz::Restart();

@@ -15,8 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto& cache = WebImageCacheManager::Instance();
   cache.GetMemoryCacheTexture2D(url);
   for (const std::string& local : {url, WebImageCacheManager::GetLocalCacheUrl(url).value_or("")}) {
-    if (engine::PictureRef picture = WebImageCacheManager::ReadLocal(local))
+    if (engine::PictureRef picture = WebImageCacheManager::ReadLocal(local)) {
+      // The longest side that the game takes from outside: a larger one slipped past its measure.
+      if (std::max(picture->Size().x, picture->Size().y) > 4096) __builtin_trap();
       cache.CacheTexture2D(local, picture);
+    }
     cache.GetOriginUrl(local);
   }
   fuzz::Restart();

@@ -32,6 +32,16 @@ std::optional<LoginUserInfo> LoginHelper::ReadLoginAnswer(std::string_view answe
   return sent;
 }
 
+std::optional<LoginUserInfo> LoginHelper::ReadGuestAnswer(std::string_view answer) {
+  const Json data = Json::Parse(answer).value_or(Json())["data"];
+  LoginUserInfo user;
+  user.Id = data["userId"].AsString();
+  user.Name = data["name"].AsString();
+  user.authType = static_cast<AuthType>(data["authType"].AsInt(static_cast<int>(AuthType::Guest)));
+  if (user.Id.empty()) return std::nullopt;
+  return user;
+}
+
 bool LoginHelper::IsLoggedIn() { return GetLoginUserInfo().has_value(); }
 
 bool LoginHelper::IsLoggedIn(AuthType authType) {

@@ -15,6 +15,8 @@ class LoginHelper {
   static void SaveUserInfo(const LoginUserInfo& loginUserInfo);
   // The user that the server's answer to a login makes of the one sent; nothing without an id.
   static std::optional<LoginUserInfo> ReadLoginAnswer(std::string_view answer, LoginUserInfo sent);
+  // The guest that the server's answer to a guest's sign-up makes; nothing without an id.
+  static std::optional<LoginUserInfo> ReadGuestAnswer(std::string_view answer);
 
   static bool IsLoggedIn();
   static bool IsLoggedIn(AuthType authType);

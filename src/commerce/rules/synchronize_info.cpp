@@ -69,6 +69,14 @@ std::optional<SynchronizeInfo> SynchronizeInfo::Parse(const Json& jsonNode) {
   return info;
 }
 
+CloudDownload SynchronizeInfo::ReadDownload(std::string_view answer) {
+  const Json tree = Json::Parse(answer).value_or(Json());
+  const Json& record = tree["data"];
+  const bool isCloudEmpty = record.IsNull() || (record.IsObject() && !HoldsProgress(record));
+  if (tree.IsObject() && isCloudEmpty) return {.isEmpty = true};
+  return {.cloud = Parse(record)};
+}
+
 Json SynchronizeInfo::ConvertToJson() const {
   Json record;
   for (const auto& [key, field] : kNumbers) record.Set(key, this->*field);

@@ -5,6 +5,8 @@
 
 namespace brisvane {
 
+struct CloudDownload;
+
 // The progress that the cloud keeps.
 struct SynchronizeInfo {
   // Nothing for what is not a readable record. Coins and bombs are brought into range here, and the
@@ -14,6 +16,7 @@ struct SynchronizeInfo {
     return jsonNode.Has("currentLevel") || jsonNode.Has("level");
   }
   Json ConvertToJson() const;
+  static CloudDownload ReadDownload(std::string_view answer);
 
   static SynchronizeInfo OfThisDevice();
   // Replaces this device's progress, in the running game and on disk.
@@ -29,6 +32,13 @@ struct SynchronizeInfo {
   int challengeLevel = 0;
   int challengeDay = 0;
   DateTime challengeWinTime;
+};
+
+// The cloud's answer to a download: empty, for this device's progress to fill it, or the progress
+// that it holds. Neither for an answer that does not read.
+struct CloudDownload {
+  bool isEmpty = false;
+  std::optional<SynchronizeInfo> cloud;
 };
 
 }  // namespace brisvane

@@ -61,11 +61,9 @@ void SynchronizeScr::OnGetDataApiSuccess(const std::string& data) {
   SceneNavigator::Instance->HideLoadingPanel();
   // The player is still choosing, and nothing may decide for them.
   if (DialogManager::IsDialogShowing(DialogType::SelectProgressDialog)) return;
-  const Json answer = Json::Parse(Reg::PlatformAPI->eud(data)).value_or(Json());
-  const Json& record = answer["data"];
-  const bool isCloudEmpty = record.IsNull() || (record.IsObject() && !SynchronizeInfo::HoldsProgress(record));
-  if (answer.IsObject() && isCloudEmpty) return PostLocalData();
-  const auto cloud = SynchronizeInfo::Parse(record);
+  const auto download = SynchronizeInfo::ReadDownload(Reg::PlatformAPI->eud(data));
+  if (download.isEmpty) return PostLocalData();
+  const auto cloud = download.cloud;
   if (!cloud) return FailDownload();
   const Action keepCloud = Guard([this, cloud] { CoverLocalData(*cloud); });
   const Action keepLocal = Guard([this] { PostLocalData(); });

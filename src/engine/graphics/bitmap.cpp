@@ -16,12 +16,29 @@ uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
   return number;
 }
 
+// The markers are followed as the decoder follows them up to the first frame, or the size read
+// could be another frame's than the one decoded: fill bytes may stand before a marker, and a few
+// markers have no length.
 std::optional<uint32_t> LongestJpegSide(std::string_view bytes) {
-  constexpr uint32_t kFirstFrameMarker = 0xffc0, kLastFrameMarker = 0xffc2;
-  for (size_t at = 2; at + 9 < bytes.size() && bytes[at] == '\xff'; at += 2 + BigEndian(bytes, at + 2, 2)) {
-    const uint32_t marker = BigEndian(bytes, at, 2);
-    if (marker < kFirstFrameMarker || marker > kLastFrameMarker) continue;
-    return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+  constexpr uint8_t kFill = 0xff, kTemporary = 0x01, kFirstRestart = 0xd0, kLastRestart = 0xd7;
+  const auto isFrame = [](uint8_t marker) {
+    constexpr uint8_t kFirstFrame = 0xc0, kLastFrame = 0xcf, kTables = 0xc4, kReserved = 0xc8, kCoding = 0xcc;
+    return marker >= kFirstFrame && marker <= kLastFrame && marker != kTables && marker != kReserved &&
+           marker != kCoding;
+  };
+  size_t at = 2;
+  while (at + 1 < bytes.size() && bytes[at] == '\xff') {
+    const auto marker = static_cast<uint8_t>(bytes[at + 1]);
+    if (marker == kFill) {
+      ++at;
+    } else if (isFrame(marker)) {
+      if (at + 9 > bytes.size()) return std::nullopt;
+      return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+    } else if (marker == kTemporary || (marker >= kFirstRestart && marker <= kLastRestart)) {
+      at += 2;
+    } else {
+      at += 2 + BigEndian(bytes, at + 2, 2);
+    }
   }
   return std::nullopt;
 }
@@ -41,14 +58,21 @@ bool PngChunksFit(std::string_view bytes) {
   return true;
 }
 
-// Read from the header, before the decoder allocates whatever the file claims. Nothing for a file
-// that is neither a PNG whose chunks fit nor a JPEG.
-std::optional<uint32_t> LongestSide(std::string_view bytes) {
+struct Header {
+  bool isPng = false;
+  uint32_t longestSide = 0;
+};
+
+// Read before the decoder allocates whatever the file claims. Nothing for a file that is neither a
+// PNG whose chunks fit nor a JPEG.
+std::optional<Header> ReadHeader(std::string_view bytes) {
   if (bytes.starts_with("\x89PNG")) {
     if (!PngChunksFit(bytes)) return std::nullopt;
-    return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+    return Header{true, std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4))};
   }
-  return bytes.starts_with("\xff\xd8") ? LongestJpegSide(bytes) : std::nullopt;
+  if (!bytes.starts_with("\xff\xd8")) return std::nullopt;
+  const auto side = LongestJpegSide(bytes);
+  return side ? std::optional(Header{false, *side}) : std::nullopt;
 }
 
 std::optional<Bitmap> FromSurface(SdlSurface loaded) {
@@ -82,10 +106,14 @@ Bitmap Bitmap::Filled(int width, int height, Rgba color) {
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-  const auto side = LongestSide(bytes);
-  if (!side || *side > kLongestSide) return std::nullopt;
-  return FromSurface(
-      SdlSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)));
+  const auto header = ReadHeader(bytes);
+  if (!header || header->longestSide > kLongestSide) return std::nullopt;
+  // By the loader of the kind whose header was read: one that guesses the kind from the contents
+  // could take a small JPEG's bytes for a huge drawing of another kind.
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SdlSurface loaded(header->isPng ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
+  SDL_RWclose(source);
+  return FromSurface(std::move(loaded));
 }
 
 std::optional<Bitmap> Bitmap::Read(const std::string& file) {

@@ -19,14 +19,9 @@ LoginUserInfo NewGuest() {
 }
 
 bool StoreUser(const std::string& answer) {
-  const Json data = Json::Parse(answer).value_or(Json())["data"];
-  LoginUserInfo user;
-  user.Id = data["userId"].AsString();
-  user.Name = data["name"].AsString();
-  user.authType = static_cast<AuthType>(data["authType"].AsInt(static_cast<int>(AuthType::Guest)));
-  if (user.Id.empty()) return false;
-  LoginHelper::SaveUserInfo(user);
-  return true;
+  const auto user = LoginHelper::ReadGuestAnswer(answer);
+  if (user) LoginHelper::SaveUserInfo(*user);
+  return user.has_value();
 }
 
 }  // namespace

@@ -112,13 +112,12 @@ void WheelMatchOpeDialog::LoadRobotoData() {
 }
 
 void WheelMatchOpeDialog::OnApiSuccess(const std::string& body) {
-  const Json data = Json::Parse(body).value_or(Json())["data"];
-  if (IsClosing() || !data.Has("userId")) return;
-  const LoginUserInfo robotoInfo{.Id = data["userId"].AsString(),
-                                 .Name = data["name"].AsString(),
-                                 .Picture = data["profileUrl"].AsString()};
-  seq =
-      Sequence().Interval(kSearchTime).OnComplete([this, robotoInfo] { DoMatchAnim(robotoInfo); }).Play(this);
+  const auto robotoInfo = ApiGetRobotoInfo::ReadAnswer(body);
+  if (IsClosing() || !robotoInfo) return;
+  seq = Sequence()
+            .Interval(kSearchTime)
+            .OnComplete([this, robotoInfo = *robotoInfo] { DoMatchAnim(robotoInfo); })
+            .Play(this);
 }
 
 void WheelMatchOpeDialog::OnApiError() {

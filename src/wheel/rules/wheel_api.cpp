@@ -38,4 +38,12 @@ void ApiGetRobotoInfo::Request(const std::optional<LoginUserInfo>& loginUserInfo
                   .ContentType("application/json"));
 }
 
+std::optional<LoginUserInfo> ApiGetRobotoInfo::ReadAnswer(std::string_view answer) {
+  const Json data = Json::Parse(answer).value_or(Json())["data"];
+  if (!data.Has("userId")) return std::nullopt;
+  return LoginUserInfo{.Id = data["userId"].AsString(),
+                       .Name = data["name"].AsString(),
+                       .Picture = data["profileUrl"].AsString()};
+}
+
 }  // namespace brisvane::Wheel

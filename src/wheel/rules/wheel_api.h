@@ -23,6 +23,8 @@ class ApiGetRobotoInfo : public BaseAPI {
  public:
   explicit ApiGetRobotoInfo(Handle<const Mortal> hostObject) : BaseAPI(hostObject) {}
   void Request(const std::optional<LoginUserInfo>& loginUserInfo, const std::string& testUserId = {}) const;
+  // The opponent that the answer names; nothing when it names none.
+  static std::optional<LoginUserInfo> ReadAnswer(std::string_view answer);
 };
 
 }  // namespace brisvane::Wheel

@@ -310,6 +310,40 @@ TEST_F(DrawingTest, OutsidePicturesMustBeSoundAndSmall) {
   }
 }
 
+// One grey block, which the decoder stretches over the whole frame. A fill byte stands before the
+// frame, and after the end a small frame, where the fill byte and the frame's marker, taken for a
+// marker and a length, would lead.
+std::string GreyJpeg(uint16_t side) {
+  using namespace std::string_literals;
+  const std::string sides{char(side >> 8), char(side & 0xff), char(side >> 8), char(side & 0xff)};
+  std::string bytes = "\xff\xd8\xff\xdb\x00\x43\x00"s + std::string(64, '\x01');
+  const size_t fill = bytes.size();
+  bytes += "\xff\xff\xc0\x00\x0b\x08"s + sides + "\x01\x01\x11\x00"s;
+  for (const char table : {'\x00', '\x10'})
+    bytes += "\xff\xc4\x00\x14"s + table + '\x01' + std::string(16, '\0');
+  bytes += "\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00\x3f\xff\xd9"s;
+  bytes.resize(fill + 2 + 0xc000, '\0');
+  return bytes + "\xff\xc0\x00\x0b\x08\x00\x10\x00\x10\x01\x01\x11\x00"s;
+}
+
+TEST_F(DrawingTest, AJpegIsMeasuredByTheFrameThatItsDecoderReads) {
+  EXPECT_EQ(Picture::Decode(GreyJpeg(24))->Size(), Vec2(24, 24));
+  EXPECT_FALSE(Picture::Decode(GreyJpeg(8000)));
+}
+
+// Without a NUL before it, the drawing would be found by a loader that guesses the kind, and drawn
+// at its own size.
+TEST_F(DrawingTest, AJpegHeaderCannotCarryAPictureOfAnotherKind) {
+  const std::string drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="5000" height="5000">)"
+                              R"(<rect width="5000" height="5000" fill="red"/></svg>)";
+  // A frame of 257 by 257, whose segment holds the drawing.
+  std::string bytes = "\xff\xd8\xff\xc0\x01\x01\x08\x01\x01\x01\x01\x01\x01\x11\x01" + drawing;
+  bytes.resize(4 + 0x101, ' ');
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(Picture::Decode(bytes));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
 // The decoder would go through the claimed length of the chunk after the header for half a minute.
 TEST_F(DrawingTest, APictureWithAChunkLongerThanItsFileIsRefusedAtOnce) {
   const TempFolder folder;

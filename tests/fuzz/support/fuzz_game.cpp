@@ -10,6 +10,7 @@
 #include "engine/core/run_state.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "frame/host/android_api.h"
 #include "frame/reg.h"
 
@@ -103,6 +104,12 @@ void Restart() {
   }
   Log::TakeLines();
   Log::TakeErrors();
+  BeginRun();
+}
+
+void Relaunch() {
+  Preferences::Flush();
+  RunStateBase::ResetAll();
   BeginRun();
 }
 

@@ -23,6 +23,9 @@ void Prepare();
 // Drops the game's state and the files it saved, and begins again on the same data folder.
 void Restart();
 
+// Writes the preferences and begins again on the same files, as the next launch would.
+void Relaunch();
+
 HostAnswers& Host();
 
 // Content that the reader needs, as the game ships it, in this and every later run: "wheel_levels".

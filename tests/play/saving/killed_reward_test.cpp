@@ -143,6 +143,17 @@ class KilledRewardTest : public BoardTest {
   // `isSpent` says that what earned it is used up; a second start pays nothing more.
   void KillAtEverySaveStep(int level, std::string_view site, const std::function<void()>& stretch, int reward,
                            const std::function<bool()>& isSpent) {
+    KillAtEverySaveStep(level, site, stretch, std::vector{reward}, [&isSpent](size_t held) {
+      if (!isSpent) return;
+      EXPECT_EQ(isSpent(), held == 1) << "what earned it is spent exactly when it is paid";
+    });
+  }
+
+  // The same for a stretch that changes the coins by `rewards` one after another (a fee is one too):
+  // each next start holds those made before the kill, whole and in their order, and `expectSpent`
+  // checks what is used up against how many it holds.
+  void KillAtEverySaveStep(int level, std::string_view site, const std::function<void()>& stretch,
+                           std::vector<int> rewards, const std::function<void(size_t held)>& expectSpent) {
     Prepare(level, site);
     const std::string prepared = options.launch.dataDir;
     const auto copy = [this, &prepared](int run) {
@@ -156,8 +167,11 @@ class KilledRewardTest : public BoardTest {
     Wait(1);
     const int paid = Coins() - kCoins;
     Quit();
-    if (reward == kDrawn) reward = paid;
-    EXPECT_EQ(paid, reward) << "the whole stretch pays its reward";
+    if (rewards == std::vector{kDrawn}) rewards.front() = paid;
+    // What a start may hold: the rewards owed before the kill.
+    std::vector<int> owedSoFar{kCoins};
+    for (const int reward : rewards) owedSoFar.push_back(owedSoFar.back() + reward);
+    EXPECT_EQ(kCoins + paid, owedSoFar.back()) << "the whole stretch pays its rewards";
     EXPECT_GT(paid, 0);
     for (int fatal = 1; fatal <= steps; ++fatal) {
       SCOPED_TRACE(fmt::format("killed before save step {} of {}", fatal, steps));
@@ -166,10 +180,9 @@ class KilledRewardTest : public BoardTest {
       Launch();
       Wait(1);
       const int coins = Coins();
-      EXPECT_TRUE(coins == kCoins || coins == kCoins + reward) << coins;
-      if (isSpent) {
-        EXPECT_EQ(isSpent(), coins == kCoins + reward) << "what earned it is spent exactly when it is paid";
-      }
+      const auto held = std::ranges::find(owedSoFar, coins);
+      EXPECT_TRUE(held != owedSoFar.end()) << coins;
+      expectSpent(static_cast<size_t>(held - owedSoFar.begin()));
       Launch();
       Wait(1);
       EXPECT_EQ(Coins(), coins);
@@ -244,6 +257,34 @@ TEST_F(KilledRewardTest, AWheelPotAndStageWonBeforeTheGameIsKilledArePaidOnceOnT
     const int pot = moment.reached == Reached::Result ? Wheel::kPot : 0;
     ExpectPaidOnceAfterTheKill(killedWith, pot + mission.rewardCoins.front());
   }
+}
+
+// The fee is paid as the match starts; the pot is owed as the result opens, after the stage that
+// the match reached.
+TEST_F(KilledRewardTest, AWheelStageAndPotKilledBeforeEachSaveStepArePaidAtMostOnceAndInTurn) {
+  Prepare(kWheelLevel, "wheel stage");
+  Launch();
+  const int stageCoins = Wheel::WheelMissionManager::Instance().Mission->rewardCoins.front();
+  Quit();
+  KillAtEverySaveStep(
+      kWheelLevel, "wheel pot",
+      [this] {
+        Tap("WheelEventEntry");
+        Tap("WheelInfoDialog/PlayButton");
+        WaitForScene("WheelGame");
+        WaitUntil([] { return CanTap("SolveButton"); }, "the player's turn", kMatchTime);
+        Tap("SolveButton");
+        for (const char letter : BoardState()["letters"].AsString()) Tap(fmt::format("Key{}", letter));
+        Tap("ConfirmButton");
+        GoOnTo("SolvedTransitionDialog", kMoments[1]);
+        Tap("ConstellationRewardDialog/ClaimButton");
+        Wait(3);
+      },
+      {-Wheel::kEntryFee, stageCoins, Wheel::kPot},
+      [](size_t held) {
+        EXPECT_EQ(Wheel::WheelMissionManager::Instance().Mission->IsClaimStageReward(1), held >= 2)
+            << "the stage is spent exactly when it is paid";
+      });
 }
 
 // The third win of the day opens the day's reward, which pays the day's prize and the streak's.

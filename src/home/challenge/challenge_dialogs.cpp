@@ -85,6 +85,8 @@ class ChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBase {
     OnClick("ContinueButton", &ChallengeRewardDialog::OnContinueClick);
     OnClick("ShopButton", &ChallengeRewardDialog::OnShopClick);
     ClaimDayReward();
+    // One save spends the day and the streak that the strip has counted, and owes both.
+    CPlayerPrefs::Save();
   }
 
   void ClaimDayReward() {
@@ -92,8 +94,9 @@ class ChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBase {
     if (day < 1 || CPlayerPrefs::GetInt(PrefKeys::LAST_CLAIM_CHALLENGE_DAY, 0) >= day) return;
     const int coins = kDayRewards[(day - 1) % totalDay];
     CPlayerPrefs::SetInt(PrefKeys::LAST_CLAIM_CHALLENGE_DAY, day);
-    // In the save that spends the day.
-    OweAndPay(GetNode(), coins);
+    HeldReward& reward = *GetNode().Get<HeldReward>();
+    reward.OweUnsaved(coins);
+    reward.PayLater(kPayDelay);
     Find<Text>("DayReward")
         ->SetText(fmt::format("Today's prize: <color=amber_dark>+{}</color> coins", coins));
   }

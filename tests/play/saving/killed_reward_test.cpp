@@ -24,6 +24,7 @@
 #include "liveops/rules/operation_event_manager.h"
 #include "liveops/rules/transfer_flow_ad_manager.h"
 #include "liveops/toolkit/add_credits_action.h"
+#include "story/rules/challenge_game_data.h"
 #include "story/rules/currency_manager.h"
 #include "story/rules/debts.h"
 #include "support/board_test.h"
@@ -39,6 +40,8 @@ constexpr int kChallengeLevel = 31;
 constexpr int kCoins = 500;
 constexpr int kLuckySpinCoins = 60;
 constexpr int kFirstChallengeWin = 4;
+constexpr int kFirstDayPrize = 60;
+constexpr int kFirstStreakPrize = 60;
 constexpr int kPigSavings = 1200;
 constexpr int kEventCoins = 150;
 // For a reward that a draw decides, the same in every copy.
@@ -398,6 +401,14 @@ const HeldRewardSite kHeldRewardSites[] = {
      },
      {1},
      kLuckySpinCoins},
+    {"the daily challenge's day and streak from their dialog to their flight",
+     [] { DialogManager::ShowDialog(DialogType::ChallengeRewardDialog, DialogContext("Home")); },
+     {0.2, 0.8},
+     kFirstDayPrize + kFirstStreakPrize,
+     [] {
+       return CPlayerPrefs::GetInt(PrefKeys::LAST_CLAIM_CHALLENGE_DAY) == ChallengeGameData::CurrentDay &&
+              CPlayerPrefs::HasKey(PrefKeys::LAST_CHALLENGE_WIN_TIME);
+     }},
     {"a challenge win's coins, before and while they fly",
      [] { DialogManager::ShowDialog(DialogType::ChallengeWinDialog, ChallengeWinDialogContext(1)); },
      {0.2, 0.8},

@@ -14,7 +14,7 @@ target_link_libraries(brisvane-drive PRIVATE driver)
 
 glob_sources(test_sources tests)
 list(REMOVE_ITEM test_sources ${driver_sources})
-list(FILTER test_sources EXCLUDE REGEX "/tests/driver/main\\.cpp$|/tests/host/jni/|/tests/app/")
+list(FILTER test_sources EXCLUDE REGEX "/tests/driver/main\\.cpp$|/tests/host/jni/|/tests/app/|/tests/fuzz/")
 add_game_executable(brisvane-tests ${test_sources})
 target_link_libraries(brisvane-tests PRIVATE driver GTest::gmock GTest::gtest_main)
 set_source_files_properties(tests/support/fixtures.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON

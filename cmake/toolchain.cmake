@@ -3,9 +3,11 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # g++ 12 reports -Wrestrict and -Wmaybe-uninitialized inside std::string and std::optional.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict
-                    -Wno-maybe-uninitialized)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

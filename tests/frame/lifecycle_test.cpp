@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "frame/base/keep_alive.h"
 #include "frame/game_hooks.h"
 #include "frame/lifecycle/application_start.h"
@@ -58,6 +60,21 @@ TEST_F(LifecycleTest, QueriesAreSplitButNotUnescaped) {
   ExpectError("launch link");
   EXPECT_EQ(start.OpenCommand, "");
   EXPECT_FALSE(start.OpenParameters);
+}
+
+// Anything may send a launch link: one of many keys must not keep the game from starting.
+TEST_F(LifecycleTest, ALinkWithManyKeysIsReadQuickly) {
+  constexpr int kKeys = 100'000;
+  std::string link = "brisvane://open?";
+  for (int key = 0; key < kKeys; ++key) link += fmt::format("k{}=1&", key);
+  link += "k7=2";
+  ApplicationStart& start = *ApplicationStart::Instance;
+  const auto began = std::chrono::steady_clock::now();
+  ASSERT_TRUE(start.ParseOpenUrl(link));
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(4));
+  ASSERT_EQ(start.OpenParameters->size(), static_cast<size_t>(kKeys));
+  EXPECT_EQ(start.OpenParameters->back(), (std::pair<std::string, std::string>("k99999", "1")));
+  EXPECT_EQ(*ApplicationStart::FindParameter(start.OpenParameters, "k7"), "1,2");
 }
 
 TEST_F(LifecycleTest, PausingUploadsForAFacebookUserOnly) {

@@ -3,6 +3,7 @@
 #include "liveops/rules/operation_event_manager.h"
 #include "liveops/toolkit/add_credits_action.h"
 #include "story/rules/currency_manager.h"
+#include "support/sound_recorder.h"
 
 namespace brisvane {
 namespace {
@@ -32,6 +33,38 @@ TEST_F(OpeCoinsTest, LargeAmountsAreAbbreviated) {
   const std::pair<int, const char*> labels[] = {{99'999, "99999"}, {100'000, "100K"},  {150'000, "150K+"},
                                                 {1'000'000, "1M"}, {2'500'000, "2M+"}, {1'000'000'000, "1B"}};
   for (const auto& [amount, label] : labels) EXPECT_EQ(AnimateText::Abbreviate(amount), label);
+}
+
+TEST_F(OpeCoinsTest, AnAmountTakesBetweenThreeAndFifteenCoins) {
+  const std::pair<int, int> coins[] = {{-40, 3}, {0, 3},   {5, 3},   {6, 3},    {7, 3},
+                                       {10, 5},  {29, 14}, {30, 15}, {1000, 15}};
+  for (const auto& [amount, count] : coins) EXPECT_EQ(AddCreditsAction::GetAnimAcountByMoney(amount), count);
+}
+
+TEST_F(OpeCoinsTest, CoinsLandATenthOfASecondApartOnceTheyHaveScattered) {
+  constexpr double kFrame = 1.0 / 60;
+  const struct {
+    std::function<void()> start;
+    size_t coins;
+    double firstLanding, lastFirstLanding;
+  } flights[] = {
+      {[] { AddCreditsAction::AddCredits(20, Vec2(1), CreditsOptions{}); }, 10, 1.85, 2.15},
+      {[] { AddCreditsAction::AddCredits(20, Vec2(0), Vec2(1), CreditsOptions{}); }, 20, 1.15, 1.45}};
+  for (const auto& flight : flights) {
+    SoundRecorder sounds;
+    flight.start();
+    std::vector<double> appears, landings;
+    for (double time = kFrame; time < 4.5; time += kFrame) {
+      Frames();
+      for (const std::string& sound : sounds.Take())
+        (sound.ends_with("CoinsAppear") ? appears : landings).push_back(time);
+    }
+    EXPECT_THAT(appears, testing::ElementsAre(testing::DoubleNear(0.25, kFrame)));
+    ASSERT_EQ(landings.size(), flight.coins);
+    EXPECT_THAT(landings[0], testing::AllOf(testing::Ge(flight.firstLanding - kFrame),
+                                            testing::Le(flight.lastFirstLanding + kFrame)));
+    for (size_t i = 1; i < landings.size(); ++i) EXPECT_NEAR(landings[i] - landings[i - 1], 0.1, kFrame);
+  }
 }
 
 TEST_F(OpeCoinsTest, TheCounterCountsUpToARewardThatArrivesLater) {

@@ -76,6 +76,30 @@ TEST_F(WebMediaTest, AskingAgainRetriesAFailureAndConfirmsASuccess) {
   EXPECT_EQ(server.TakeRequests().size(), 4u);
 }
 
+TEST_F(WebMediaTest, AWidgetThatAsksAgainAsItHearsOfAFailureStartsAFreshDownload) {
+  server.Answer("gone", 404);
+  const Handle<WebRawImage> image = Build(R"({"WebRawImage": {"picture": ""}})")->Get<WebRawImage>();
+  image->SetWebSprite(url, [&](bool shown) {
+    reports.push_back(shown);
+    if (reports.size() > 1) return;
+    server.Answer(png);
+    image->SetWebSprite(url);
+  });
+  Frames(6);
+  EXPECT_THAT(reports, ElementsAre(false, true));
+  EXPECT_EQ(server.TakeRequests().size(), 2u);
+}
+
+TEST_F(WebMediaTest, ADownloadThatStallsFailsAtItsTimeLimit) {
+  server.Stall();
+  Http::SetPatience(0);
+  Ask(url);
+  Wait(9.9);
+  EXPECT_THAT(reports, testing::IsEmpty());
+  Wait(0.2);
+  EXPECT_THAT(reports, ElementsAre(false));
+}
+
 TEST_F(WebMediaTest, NoFileButACachedOneIsReadAndADamagedOneIsFetchedAgain) {
   Ask("file:///" + Content::FilePath("Art/icons/coin.png"));
   const std::string file = WebImageCacheManager::GetCachePath(url);

@@ -1,7 +1,7 @@
 // A record's values, one a line, as the game's side of the test prints them too:
 //   root = LevelProgressInfo
 //   root.UserAnswerStates = [2]
-//   root.UserAnswerStates[0].CharStateDict{3} = 2
+//   root.UserAnswerStates[0].CharStateDict{3} = BLUE
 //   root.LetterInfos[4,1] = @root.LetterInfos[4,0]     (the very object met before)
 using System;
 using System.Collections;
@@ -43,7 +43,10 @@ public class Values {
       Line(path, (bool)value ? "true" : "false");
     } else if (value is char) {
       Line(path, ((int)(char)value).ToString(CultureInfo.InvariantCulture));
-    } else if (value is Enum || value is int || value is long) {
+    } else if (value is Enum) {
+      // By name, so that a value that the two sides number apart shows; one without a name is its number.
+      Line(path, value.ToString());
+    } else if (value is int || value is long) {
       Line(path, Convert.ToInt64(value).ToString(CultureInfo.InvariantCulture));
     } else if (value is Array && ((Array)value).Rank == 2) {
       AddGrid(path, (Array)value);

@@ -12,6 +12,28 @@
 #include "story/rules/level_progress_info.h"
 #include "support/temp_folder.h"
 
+// The names that the platform's records give the values.
+template <>
+struct engine::EnumNames<brisvane::WordState> {
+  using enum brisvane::WordState;
+  static constexpr std::pair<brisvane::WordState, const char*> kNames[] = {
+      {CORRECT_ANSWER, "CORRECT_ANSWER"}, {WRONG_ANSWER, "WRONG_ANSWER"}, {ILLEGAL_WORD, "ILLEGAL_WORD"}};
+};
+
+template <>
+struct engine::EnumNames<brisvane::ColorState> {
+  using enum brisvane::ColorState;
+  static constexpr std::pair<brisvane::ColorState, const char*> kNames[] = {
+      {None, "None"}, {GRAY, "GRAY"}, {BLUE, "BLUE"}, {YELLOW, "YELLOW"}, {HINT, "HINT"}};
+};
+
+template <>
+struct engine::EnumNames<brisvane::CrossChallenge::BonusType> {
+  using enum brisvane::CrossChallenge::BonusType;
+  static constexpr std::pair<brisvane::CrossChallenge::BonusType, const char*> kNames[] = {
+      {None, "None"}, {Letter, "Letter"}, {Star, "Star"}};
+};
+
 namespace brisvane {
 namespace {
 

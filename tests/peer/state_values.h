@@ -1,7 +1,7 @@
 // A record's values, one a line, as the peer prints them too (tests/peer/Values.cs):
 //   root = LevelProgressInfo
 //   root.UserAnswerStates = [2]
-//   root.UserAnswerStates[0].CharStateDict{3} = 2
+//   root.UserAnswerStates[0].CharStateDict{3} = BLUE
 //   root.LetterInfos[4,1] = @root.LetterInfos[4,0]     (the very record met before)
 #pragma once
 
@@ -9,6 +9,11 @@
 #include "engine/storage/serializer.h"
 
 namespace engine {
+
+// The platform's name of each value of a stored enumeration, given by the tests as
+//   static constexpr std::pair<T, const char*> kNames[]
+template <class T>
+struct EnumNames;
 
 class StateValues {
  public:
@@ -24,7 +29,9 @@ class StateValues {
   void Add(const std::string& path, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
       Line(path, value ? "true" : "false");
-    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+    } else if constexpr (std::is_enum_v<T>) {
+      Line(path, NameOf(value));
+    } else if constexpr (std::is_integral_v<T>) {
       Line(path, std::to_string(static_cast<int64_t>(value)));
     } else if constexpr (std::is_same_v<T, std::string>) {
       Line(path, Quote(value));
@@ -71,6 +78,15 @@ class StateValues {
       for (int column = 0; column < grid.Columns(); ++column)
         Add(fmt::format("{}[{},{}]", path, row, column), grid.At(row, column));
     }
+  }
+
+  // By name, so that a value that the two sides number apart shows; one without a name is its number.
+  template <class T>
+  static std::string NameOf(T value) {
+    for (const auto& [named, name] : EnumNames<T>::kNames) {
+      if (named == value) return name;
+    }
+    return std::to_string(static_cast<int64_t>(value));
   }
 
   void Line(const std::string& path, const std::string& value) { lines += path + " = " + value + "\n"; }

@@ -84,10 +84,14 @@ class ReviewTest(unittest.TestCase):
 
     def test_a_card_that_names_one_of_its_first_answers_is_marked(self) -> None:
         story = [level("story", n, answer, "Clue") for n, answer in enumerate(["DIG", "KEY", "GULL", "MOON"], 1)]
-        card = Chapter(Line(Path("story.chapters"), 5, "[1-10] The Spoon"), "The Spoon", range(1, 11))
-        card.texts["captain"] = ["That fat gull is on your sill again, under the moon."]
-        self.assertEqual(list(review.telling_cards([card], story)),
-                         ["story.chapters:5: the card names story.levels:3 GULL"])  # fmt: skip
+        cards = {"its talk": ("The Spoon", "That fat gull is on your sill again, under the moon."),
+                 "its name": ("The Gull Post", "That fat bird is on your sill again, under the moon.")}  # fmt: skip
+        for where_said, (name, talk) in cards.items():
+            with self.subTest(where_said):
+                card = Chapter(Line(Path("story.chapters"), 5, f"[1-10] {name}"), name, range(1, 11))
+                card.texts["captain"] = [talk]
+                self.assertEqual(list(review.telling_cards([card], story)),
+                                 ["story.chapters:5: the card names story.levels:3 GULL"])  # fmt: skip
 
 
 if __name__ == "__main__":

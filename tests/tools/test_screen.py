@@ -22,7 +22,8 @@ class ScreenTest(unittest.TestCase):
             "GENOCIDE": "casual game", "MORON": "casual game", "HEADER": "jargon", "LORRY": "British",
             "ONUS": "everyone knows", "DEALT": "inflected", "HIDDEN": "inflected", "TEETH": "inflected",
             "NICEST": "inflected", "BIGGER": "inflected", "HAPPIER": "inflected", "RAREST": "inflected",
-            "CANDLES": "inflected", "HOPING": "inflected",
+            "CANDLES": "inflected", "HOPING": "inflected", "SHOWN": "inflected", "TYING": "inflected",
+            "STUPID": "casual game", "SCOTCH": "casual game", "QUEUE": "British", "WONT": "everyone knows",
             "MOTHER": None, "FOREST": None, "DIGEST": None, "NOTHING": None, "HATRED": None,
             "NUMBER": None, "EVENING": None, "SAW": None, "FLOWER": None,
         }  # fmt: skip

@@ -3,7 +3,9 @@
 #include <map>
 
 #include "liveops/rules/ope_cplayer_prefs.h"
+#include "support/frame_test.h"
 #include "support/rules_test.h"
+#include "support/sound_recorder.h"
 #include "wheel/match/star_animation.h"
 #include "wheel/rules/ai_config_info.h"
 #include "wheel/rules/wheel_mission.h"
@@ -126,6 +128,54 @@ TEST(WheelStars, ABurstSplitsItsStarsIntoNearlyEqualGroups) {
     EXPECT_EQ(sorted(stars).size(), 25u);
     EXPECT_THAT(sorted(stars), Each(Eq(share)));
   }
+}
+
+class WheelStarFlight : public FrameTest {};
+
+TEST_F(WheelStarFlight, StarsSetOffOneByOneAtTheirOwnSizeAndLandInTurn) {
+  constexpr double kFrame = 1.0 / 60;
+  const Handle<Node> canvas = Build("{}");
+  SoundRecorder sounds;
+  std::vector<double> landings;
+  double completed = 0;
+  const double start = Clock::Time();
+  StarAnimation::Show(
+      *canvas, 3, {0, 0}, {8, 0}, [&](int) { landings.push_back(Clock::Time() - start); },
+      [&] { completed = Clock::Time() - start; });
+  Frames();
+  EXPECT_THAT(sounds.Take(), ElementsAre("Sound/wheel_collect_star"));
+  const std::vector<Node*> stars = canvas->Children().at(0)->Children();
+  ASSERT_EQ(stars.size(), 3u);
+  EXPECT_THAT(stars[0]->Scale().x, testing::AllOf(testing::Gt(0.8f), testing::Lt(1.f)))
+      << "it shrinks from its own size";
+  EXPECT_FALSE(stars[2]->IsActive()) << "it waits unseen for its turn";
+  Wait(0.5);
+  EXPECT_LT(stars[0]->WorldPosition().y, 0) << "a flight to the right bends down";
+
+  Wait(1.5);
+  ASSERT_EQ(landings.size(), 3u);
+  for (size_t i = 0; i < landings.size(); ++i) EXPECT_NEAR(landings[i], 1 + 0.05 * i, kFrame);
+  EXPECT_NEAR(completed, 1.6, kFrame);
+  EXPECT_TRUE(canvas->Children().empty());
+}
+
+TEST_F(WheelStarFlight, ABurstLandsGroupByGroupAndEndsHalfASecondAfterTheLast) {
+  const Handle<Node> canvas = Build("{}");
+  std::vector<std::pair<double, int>> landings;
+  double completed = 0;
+  const double start = Clock::Time();
+  StarAnimation::ShowSolveFinish(
+      *canvas, 10, {0, 0}, {3, 4}, [&](int share) { landings.emplace_back(Clock::Time() - start, share); },
+      [&] { completed = Clock::Time() - start; });
+  Wait(2);
+  ASSERT_EQ(landings.size(), 3u);
+  int stars = 0;
+  for (size_t i = 0; i < landings.size(); ++i) {
+    EXPECT_NEAR(landings[i].first, 1.3 + 0.05 * i, 1.0 / 60);
+    stars += landings[i].second;
+  }
+  EXPECT_EQ(stars, 10);
+  EXPECT_NEAR(completed, 1.9, 1.0 / 60);
 }
 
 }  // namespace

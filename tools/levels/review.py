@@ -117,9 +117,9 @@ def repeated_clues(levels: list[Level], dictionary: set[str]) -> Iterator[str]:
 
 
 def telling_cards(chapters: list[Chapter], story: list[Level]) -> Iterator[str]:
-    """A chapter's card is read just before its first levels."""
+    """A chapter's card, its name in the ribbon over its talk, is read just before its first levels."""
     for chapter in chapters:
-        said = set(words_of(" ".join(text for texts in chapter.texts.values() for text in texts)))
+        said = set(words_of(" ".join([chapter.name, *(text for texts in chapter.texts.values() for text in texts)])))
         for level in story[chapter.levels[0] - 1 : chapter.levels[0] - 1 + CARD_REACH]:
             if stem(level.answer) in said:
                 yield f"{chapter.line.path.name}:{chapter.line.number}: the card names {where(level)}"

@@ -107,10 +107,7 @@ void MoleOnlineMatchOpeDialog::RequestOpponents() {
 }
 
 void MoleOnlineMatchOpeDialog::OnOpponents(const std::string& reply) {
-  const Json json = Json::Parse(reply).value_or(Json());
-  for (const Json& entry : json["data"]["lists"].Items()) {
-    if (const auto opponent = MatchPlayerInfo::Parse(entry)) matchPlayerInfos.push_back(*opponent);
-  }
+  std::ranges::copy(MatchPlayerInfo::ParseOpponents(reply), std::back_inserter(matchPlayerInfos));
   if (matchPlayerInfos.size() < matchItems.size()) return Fail();
   matchPlayerInfos.resize(matchItems.size());
   for (size_t seat = 1; seat < matchItems.size(); ++seat) FillSeat(seat);

@@ -21,6 +21,15 @@ std::optional<MatchPlayerInfo> MatchPlayerInfo::Parse(const Json& json) {
   return MatchPlayerInfo{false, json["name"].AsString(), json["profileUrl"].AsString()};
 }
 
+std::vector<MatchPlayerInfo> MatchPlayerInfo::ParseOpponents(std::string_view answer) {
+  std::vector<MatchPlayerInfo> opponents;
+  const Json json = Json::Parse(answer).value_or(Json());
+  for (const Json& entry : json["data"]["lists"].Items()) {
+    if (auto opponent = Parse(entry)) opponents.push_back(std::move(*opponent));
+  }
+  return opponents;
+}
+
 WordDiceBattlePlayerInfo::WordDiceBattlePlayerInfo(int order, brisvane::MatchPlayerInfo profile,
                                                    int fullScore)
     : fullScore(fullScore) {

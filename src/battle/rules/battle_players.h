@@ -16,6 +16,8 @@ std::string ModeEventName(PlayMode mode, std::string_view event);
 struct MatchPlayerInfo {
   // An entry of the server's list of users; nothing when it is no object.
   static std::optional<MatchPlayerInfo> Parse(const Json& json);
+  // The opponents in the server's answer, those that read.
+  static std::vector<MatchPlayerInfo> ParseOpponents(std::string_view answer);
 
   bool isUser = false;
   std::string playerName;

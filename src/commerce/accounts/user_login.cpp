@@ -59,16 +59,9 @@ void UserLogin::LoginInternal(const LoginUserInfo& info) {
 }
 
 void UserLogin::OnSuccess(const std::string& data) {
-  const Json user = Json::Parse(data).value_or(Json())["data"];
-  // The id is the one key to the cloud save: a record without it must not replace the stored user.
-  if (user["userId"].AsString().empty()) return OnFail("fail", 0);
-  // Without the server's word the provider's stands, or the user would no longer count as signed in.
-  loginUserInfo.authType =
-      static_cast<AuthType>(user["authType"].AsInt(static_cast<int>(loginUserInfo.authType)));
-  loginUserInfo.Id = user["userId"].AsString();
-  loginUserInfo.Picture = user["profileUrl"].AsString();
-  loginUserInfo.Name = user["name"].AsString();
-  loginUserInfo.IsFirstLogin = user["isFirstLogin"].AsBool();
+  const auto user = LoginHelper::ReadLoginAnswer(data, loginUserInfo);
+  if (!user) return OnFail("fail", 0);
+  loginUserInfo = *user;
   LoginHelper::SaveUserInfo(loginUserInfo);
   HideLoading();
   if (OnLoginSuccess) OnLoginSuccess(loginUserInfo);

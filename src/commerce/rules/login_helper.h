@@ -13,6 +13,8 @@ class LoginHelper {
   static std::optional<LoginUserInfo> GetLoginUserInfo();
   // Reaches the disk with the next save of the preferences.
   static void SaveUserInfo(const LoginUserInfo& loginUserInfo);
+  // The user that the server's answer to a login makes of the one sent; nothing without an id.
+  static std::optional<LoginUserInfo> ReadLoginAnswer(std::string_view answer, LoginUserInfo sent);
 
   static bool IsLoggedIn();
   static bool IsLoggedIn(AuthType authType);

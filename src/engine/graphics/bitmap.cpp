@@ -26,9 +26,28 @@ std::optional<uint32_t> LongestJpegSide(std::string_view bytes) {
   return std::nullopt;
 }
 
-// Read from the header, before the decoder allocates whatever the file claims.
+// The decoder goes through the whole length that a chunk claims, even past the end of the bytes, and
+// a hostile length keeps it busy for many seconds. So each chunk must lie within the file.
+bool PngChunksFit(std::string_view bytes) {
+  constexpr size_t kSignature = 8, kLengthTypeAndCheck = 12;
+  size_t at = kSignature;
+  while (at < bytes.size()) {
+    if (bytes.size() - at < kLengthTypeAndCheck) return false;
+    const size_t length = BigEndian(bytes, at, 4);
+    if (length > bytes.size() - at - kLengthTypeAndCheck) return false;
+    if (bytes.substr(at + 4, 4) == "IEND") return true;
+    at += kLengthTypeAndCheck + length;
+  }
+  return true;
+}
+
+// Read from the header, before the decoder allocates whatever the file claims. Nothing for a file
+// that is neither a PNG whose chunks fit nor a JPEG.
 std::optional<uint32_t> LongestSide(std::string_view bytes) {
-  if (bytes.starts_with("\x89PNG")) return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+  if (bytes.starts_with("\x89PNG")) {
+    if (!PngChunksFit(bytes)) return std::nullopt;
+    return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+  }
   return bytes.starts_with("\xff\xd8") ? LongestJpegSide(bytes) : std::nullopt;
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <unordered_map>
+
 #include "frame/game_hooks.h"
 #include "frame/helpers/string_util.h"
 #include "frame/host/host.h"
@@ -56,16 +58,17 @@ ApplicationStart::Parameters ApplicationStart::ParseQueryParameters(const Url& a
   query.erase(0, query.find_first_not_of('?'));
 
   Pairs parameters;
+  // Where each key stands, so that a link of many keys is read in one pass.
+  std::unordered_map<std::string, size_t> places;
   for (const std::string& piece : StringUtil::Split(query, '&')) {
     std::vector<std::string> parts = StringUtil::Split(piece, '=');
     std::erase(parts, "");
     if (parts.empty()) continue;
     const std::string value = fmt::format("{}", fmt::join(parts.begin() + 1, parts.end(), "="));
-    const auto entry = std::ranges::find(parameters, parts.front(), &Pairs::value_type::first);
-    if (entry == parameters.end()) {
+    if (const auto [place, isNew] = places.try_emplace(parts.front(), parameters.size()); isNew) {
       parameters.emplace_back(parts.front(), value);
     } else {
-      entry->second += "," + value;
+      parameters[place->second].second += "," + value;
     }
   }
   return parameters;

@@ -37,11 +37,12 @@ class BaseAPI {
 
  protected:
   explicit BaseAPI(Handle<const Mortal> hostObject) : hostObject(hostObject) {}
+  // What a call does with a server's answer.
+  void HandleAnswer(const HttpClient& client, const std::string& cacheKey) const;
 
  private:
   bool RestoreFromCache(const std::string& cacheKey) const;
   bool IsWhole(const std::string& data) const;
-  void HandleAnswer(const HttpClient& client, const std::string& cacheKey) const;
   void Fail(const std::string& msg, int code) const;
 
   Handle<const Mortal> hostObject;

@@ -1,3 +1,4 @@
+#include "engine/core/utf8.h"
 #include "frame/audio/sound_constants.h"
 #include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_base.h"
@@ -138,7 +139,7 @@ class ChapterTalkDialog final : public StoryIpadAdaptedOpeDialogBaseOf<ChapterTa
     nextButton->Find<Text>("Label")->SetText(reply);
     // The padding letters become the button's margins.
     const Handle<Text> adjustPlayerSay = Find<Text>("AdjustPlayerSay");
-    adjustPlayerSay->SetText(reply + (reply.size() <= kShortReply ? "AAAAA" : "AAA"));
+    adjustPlayerSay->SetText(reply + (DecodeUtf8(reply).size() <= kShortReply ? "AAAAA" : "AAA"));
     nextButton->GetNode().SetWidth(adjustPlayerSay->ShownSize().x);
     Find<Animator>("Cast")->Play("OtisReplies");
     FadeTo(nextButton, 1, kFadeTime).OnComplete([this] { nextButton->SetInteractable(true); }).Play(this);

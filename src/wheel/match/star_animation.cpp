@@ -75,7 +75,6 @@ std::vector<int> StarAnimation::GetAverageMoney(int starCount) {
 Handle<Node> StarAnimation::MakeStar(Vec2 place) {
   const Handle<Node> star = Instantiate(starPrefab, this);
   star->SetWorldPosition(place);
-  star->SetScale(0);
   return star;
 }
 
@@ -86,9 +85,12 @@ Action StarAnimation::LandingOf(Handle<Node> star, int amount) {
   };
 }
 
+// The star shows, at its own size, only once its flight begins.
 Tween StarAnimation::StarFly(const std::vector<Vec2>& path, float seconds) {
   const Handle<Node> star = MakeStar(path.front());
+  star->SetActive(false);
   return Sequence()
+      .Call([star] { star->SetActive(true); })
       .Append(FollowPath(star, {path.begin() + 1, path.end()}, seconds, PathShape::Spline))
       .Join(ScaleTo(star, kFlyingScale, kStarGap))
       .Insert(std::max(seconds - kStarGap, 0.f), ScaleTo(star, 0, kStarGap))
@@ -97,6 +99,7 @@ Tween StarAnimation::StarFly(const std::vector<Vec2>& path, float seconds) {
 
 Tween StarAnimation::PlayAnim(float start, int share, Vec2 fromPos, Vec2 targetPos) {
   const Handle<Node> star = MakeStar(fromPos + Vec2{Scatter(0, 0.5f), Scatter(0, 0.5f)});
+  star->SetScale(0);
   return Sequence()
       .Insert(start / 2, ScaleTo(star, kBurstScale, kBeat))
       .Insert(start / 2 + 0.3f, MoveBy(star, GetShiftingPos(), kBeat).With(Ease::Linear))

@@ -38,8 +38,10 @@ constexpr float kStartTime = 5.4f;
 
 float Outwards(const Node& side) { return side.Name() == "Left" ? -1 : 1; }
 
+// In whole coins, rounded down.
 Tween CountText(Handle<Text> text, int from, int to) {
-  return CountTo(from, to, kCountTime, [text](int coins) { text->SetNumber(coins); });
+  return NumberTo(static_cast<float>(from), static_cast<float>(to), kCountTime,
+                  [text](float coins) { text->SetNumber(static_cast<int64_t>(std::floor(coins))); });
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ class WheelManager final : public MonoSingleton<WheelManager> {
   static int LoadWheelCount();
 
   void RequestLevel(bool force);
+  // The answer of the content request, as it came.
+  void HandleServerData(const std::string& body);
   void ParseServer(const Json& data);
   static std::string GetCachePath();
 
@@ -57,7 +59,6 @@ class WheelManager final : public MonoSingleton<WheelManager> {
   void LoadRecordWin();
   void SetAiLevel(int level);
   void CalculateAiLevel(bool isWin);
-  void HandleServerData(const std::string& body);
   static std::string LoadServerDataFile();
 
   int totalLevel = 0;

@@ -310,5 +310,19 @@ TEST_F(DrawingTest, OutsidePicturesMustBeSoundAndSmall) {
   }
 }
 
+// The decoder would go through the claimed length of the chunk after the header for half a minute.
+TEST_F(DrawingTest, APictureWithAChunkLongerThanItsFileIsRefusedAtOnce) {
+  const TempFolder folder;
+  Bitmap::Filled(3, 2).WritePng(folder.Path() + "/a.png");
+  std::string bytes = *Files::Read(folder.Path() + "/a.png");
+  constexpr size_t kAfterHeader = 33;
+  bytes.insert(kAfterHeader, std::string("\x7f\xff\xff\xff"
+                                         "bKGD\0\6",
+                                         10));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(Picture::Decode(bytes));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
 }  // namespace
 }  // namespace engine

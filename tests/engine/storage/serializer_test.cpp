@@ -6,58 +6,13 @@
 #include "engine/storage/nrbf/record_type.h"
 #include "engine/storage/sample_records.h"
 #include "support/fixtures.h"
+#include "support/save_samples.h"
 
 namespace engine::samples {
 namespace {
 
 using nrbf::RecordType;
 using nrbf::Unreadable;
-
-// A record in the form of the .json files beside the samples.
-template <class T>
-Json ToJson(T value) {
-  Json json = Json::Array();
-  if constexpr (std::is_same_v<T, char>) {
-    json = std::string(1, value);
-  } else if constexpr (std::is_enum_v<T>) {
-    json = static_cast<int>(value);
-  } else if constexpr (std::is_constructible_v<Json, T>) {
-    json = value;
-  } else if constexpr (nrbf::Record<T>) {
-    const auto member = [&json](const char* name, const auto& field) { json.Set(name, ToJson(field)); };
-    value.StoredMembers(member);
-  } else if constexpr (requires { *value; }) {
-    json = value ? ToJson(*value) : Json();
-  } else if constexpr (requires { value.Rows(); }) {
-    for (int row = 0; row < value.Rows(); ++row) {
-      const auto first = value.begin() + row * value.Columns();
-      json.Add(ToJson(std::vector(first, first + value.Columns())));
-    }
-  } else if constexpr (requires { value.begin()->second; }) {
-    for (const auto& [key, item] : value) json.Set(std::to_string(key), ToJson(item));
-  } else {
-    for (const auto& item : value) json.Add(ToJson(item));
-  }
-  return json;
-}
-
-// Every class of a stream with the names and types of its members, and every array's element type.
-std::set<std::string> Shapes(std::string_view bytes) {
-  const auto describe = [](const nrbf::Type& type) {
-    return fmt::format("{}/{}/{}", static_cast<int>(type.kind), static_cast<int>(type.primitive), type.name);
-  };
-  std::set<std::string> shapes;
-  for (const auto& [id, object] : nrbf::ReadGraph(bytes).objects) {
-    if (const auto* array = std::get_if<nrbf::Array>(&object)) shapes.insert(describe(array->element));
-    if (const auto* instance = std::get_if<nrbf::Instance>(&object)) {
-      std::string shape = describe(instance->layout->type);
-      for (const auto& member : instance->layout->members)
-        shape += " " + member.name + ":" + describe(member.type);
-      shapes.insert(shape);
-    }
-  }
-  return shapes;
-}
 
 void ForEachSample(const auto& check) {
   check(Level(), "saves/lvlpgr.dat");
@@ -87,9 +42,9 @@ TEST(SerializerTest, ReadsTheSamplesAndWritesThemInTheSameShapes) {
     SCOPED_TRACE(file);
     const std::string sample = ReadFixture(file);
     const std::string values = Json::Parse(ReadFixture(file + ".json"))->Dump();
-    EXPECT_EQ(ToJson(Deserialize<T>(sample)).Dump(), values);
+    EXPECT_EQ(RecordJson(Deserialize<T>(sample)).Dump(), values);
     const std::string written = Serialize(Deserialize<T>(sample));
-    EXPECT_EQ(ToJson(Deserialize<T>(written)).Dump(), values);
+    EXPECT_EQ(RecordJson(Deserialize<T>(written)).Dump(), values);
     EXPECT_EQ(Shapes(written), Shapes(sample));
   });
 }

@@ -61,7 +61,7 @@ TEST_F(ChapterListsTest, TheListRemembersThePickedChapterUntilHome) {
   Back();
   Wait(2);
   EXPECT_TRUE(Sees("Chapter4/Frame"));
-  EXPECT_EQ(TextOf("Chapter4/Caption"), "4. THE GULL POST");
+  EXPECT_EQ(TextOf("Chapter4/Caption"), "4. AIR MAIL");
   EXPECT_FALSE(CanTap("Chapter5"));
   Shot("chapter_list");
 

@@ -68,5 +68,23 @@ TEST_F(ChapterTalkTest, WithoutRepliesTheButtonIsBlankAndLeadsToTheTaskIfThereIs
   }
 }
 
+TEST_F(ChapterTalkTest, AShortReplyIsPaddedByItsLettersNotItsBytes) {
+  Open({"Well?"}, {"Ça va!"}, "Dig deep.");
+  EXPECT_EQ(Reply(), "Ça va!");
+  EXPECT_EQ(SizingCopy(), "Ça va!AAAAA");
+}
+
+TEST_F(ChapterTalkTest, TheBackKeyBeforeTheTalkBeginsEndsItUntold) {
+  Open({"Dig."}, {"Spoons!"}, "Dig deep.");
+  const Handle<Node> bubble = Stage::Root().Find("NPCSay");
+  Wait(0.1);
+  Back();
+  // The cover closes the dialog a little after the talk would have begun.
+  Wait(0.43);
+  ASSERT_TRUE(bubble);
+  EXPECT_FALSE(bubble->IsActive());
+  WaitForNoDialog();
+}
+
 }  // namespace
 }  // namespace brisvane

@@ -58,6 +58,24 @@ TEST_F(PrologueTest, TheTapHintPulsesBehindWordsThatStayReadable) {
   EXPECT_FALSE(Sees("TapHint")) << "until the next line is told";
 }
 
+TEST_F(PrologueTest, AScenesCutShortLeavesNothingBehindTheNext) {
+  const Handle<Node> arrest = Stage::Root().Find("Arrest");
+  WaitUntil([&] { return arrest->IsActive(); }, "the arrest");
+  // Its zoom has two seconds to go, its line is not yet told, and the button just works.
+  Wait(1.6);
+  Tap("NextButton");
+  Wait(3);
+  EXPECT_EQ(arrest->Alpha(), 0) << "the arrest went on fading in";
+  EXPECT_EQ(arrest->Find<Text>("Saying/Message")->GetText(), "") << "the arrest went on talking";
+  EXPECT_FALSE(Sees("TapHint"));
+  // A second before the court would invite a tap.
+  Tap("NextButton");
+  Wait(2);
+  EXPECT_FALSE(Sees("TapHint")) << "the court invited a tap while the ride began";
+  WaitToRead("I’m innocent, I didn’t kill my wife!");
+  WaitToSee("TapHint");
+}
+
 TEST_F(PrologueTest, CanBeHurriedThroughInThreeTaps) {
   EXPECT_TRUE(TipController::instance);
   Wait(3.9);

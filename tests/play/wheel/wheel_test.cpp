@@ -199,27 +199,35 @@ TEST_F(WheelPlay, AMatchEnteredFromTheSideStoryLeadsBackThere) {
   WaitForScene("Home");
 }
 
-// The stage picture draws the prize wheel below the screen's middle: the buttons stay under it, and the
-// phrase board keeps its distance from the screen's sides.
+// The stage picture draws the prize wheel below the screen's middle: the buttons, and the robot's panel
+// in their place on its turn, stay under it, and the phrase board keeps its distance from the sides.
 TEST_F(WheelPlay, TheButtonsLeaveThePrizeWheelWholeAndTheBoardClearOfTheSidesAtEveryShape) {
   constexpr float kWheelBelowMiddle = 340 + 262;
   constexpr float kSideMargin = 40;
   StartMatch();
-  for (const Vec2 shape : {Vec2(540, 960), Vec2(450, 1050), Vec2(768, 1024)}) {
-    Screen::Resize(shape);
-    Wait(0.1);
-    const std::string at = fmt::format("at {}x{}", shape.x, shape.y);
-    const float pixelsPerUnit = shape.x / Screen::CanvasSize().x;
-    const float wheelBottom = shape.y / 2 + kWheelBelowMiddle * pixelsPerUnit;
-    for (const char* button : {"SpinButton", "VowelButton", "SolveButton", "PassButton"}) {
-      const Rect rect = Sight().Find(button)->pixels;
-      EXPECT_GT(rect.min.y, wheelBottom) << button << " " << at;
-      EXPECT_LT(rect.max.y, shape.y) << button << " " << at;
+  const auto underTheWheel = [&](std::initializer_list<const char*> paths) {
+    for (const Vec2 shape : {Vec2(540, 960), Vec2(450, 1050), Vec2(768, 1024)}) {
+      Screen::Resize(shape);
+      Wait(0.1);
+      const std::string at = fmt::format("at {}x{}", shape.x, shape.y);
+      const float pixelsPerUnit = shape.x / Screen::CanvasSize().x;
+      const float wheelBottom = shape.y / 2 + kWheelBelowMiddle * pixelsPerUnit;
+      for (const char* path : paths) {
+        const Rect rect = Sight().Find(path)->pixels;
+        EXPECT_GT(rect.min.y, wheelBottom) << path << " " << at;
+        EXPECT_LT(rect.max.y, shape.y) << path << " " << at;
+      }
+      const Rect board = Sight().Find("WheelGame/Board")->pixels;
+      EXPECT_GE(board.min.x, kSideMargin * pixelsPerUnit - 1) << at;
+      EXPECT_LE(board.max.x, shape.x - kSideMargin * pixelsPerUnit + 1) << at;
     }
-    const Rect board = Sight().Find("WheelGame/Board")->pixels;
-    EXPECT_GE(board.min.x, kSideMargin * pixelsPerUnit - 1) << at;
-    EXPECT_LE(board.max.x, shape.x - kSideMargin * pixelsPerUnit + 1) << at;
-  }
+  };
+  underTheWheel({"SpinButton", "VowelButton", "SolveButton", "PassButton"});
+  Tap("SpinButton");
+  Wait(0.5);
+  Type(Hidden().substr(0, 1));
+  WaitUntil([] { return Sees("RobotTurn/Card/Letter"); }, "the robot's letter");
+  underTheWheel({"WheelGame/RobotTurn"});
 }
 
 struct BoardPhrase {
@@ -418,6 +426,31 @@ TEST_F(WheelPlay, AFailedSearchCostsNothingAndAPoorPlayerPaysWhatTheyHave) {
   Tap("WheelInfoDialog/PlayButton");
   WaitForScene("WheelGame");
   EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(WheelPlay, APurseOfOneCoinShowsNoneFromTheFirstStepOfTheFee) {
+  LaunchAtLevel(kFirstLevel);
+  SetCoins(1);
+  Tap("WheelEventEntry");
+  Tap("WheelInfoDialog/PlayButton");
+  const auto robot = [] { return TextOf("WheelMatchDialog/Right/Purse/Label"); };
+  WaitUntil([&] { return !robot().empty(); }, "the opponent's purse", kLongTurn);
+  const std::string full = robot();
+  WaitUntil([&] { return robot() != full; }, "the fee");
+  EXPECT_EQ(TextOf("WheelMatchDialog/Left/Purse/Label"), "0") << "whole coins, rounded down";
+}
+
+TEST_F(WheelPlay, AScreenChangeUnderWayAsTheMatchWouldStartTakesNoFee) {
+  LaunchAtLevel(kFirstLevel);
+  SetCoins(kPurse);
+  SoundRecorder sounds;
+  Tap("WheelEventEntry");
+  Tap("WheelInfoDialog/PlayButton");
+  WaitUntil([&] { return std::ranges::count(sounds.Take(), "Sound/wheel_match_collect_finish") > 0; },
+            "the full pot", kLongTurn);
+  SceneNavigator::GoHome(false, TransitionType::Blind);
+  WaitForScene("Home");
+  EXPECT_EQ(Coins(), kPurse);
 }
 
 // BRISVANE_WHEEL_MATCHES asks for a longer run.

@@ -39,6 +39,19 @@ TEST_F(WordWidgetsTest, EveryResultHidesTheBubble) {
   }
 }
 
+TEST_F(WordWidgetsTest, APopCutShortByTheNextSwipeLeavesTheBubbleItsSize) {
+  const auto bubble = Instantiate<WordPreview>("Pieces/WordPreview");
+  bubble->FadeIn();
+  bubble->SetText("CAT");
+  bubble->SetResult(Result::Yes);
+  Wait(0.15);
+  ASSERT_GT(bubble->GetNode().Scale().x, 1);
+  bubble->FadeIn();
+  bubble->SetText("DO");
+  Wait(1);
+  EXPECT_EQ(bubble->GetNode().Scale(), Vec2(1));
+}
+
 TEST_F(WordWidgetsTest, AClueLineExplainsATappedLetterForAMoment) {
   const auto line = Build(R"({"size": [600, 200], "children": [{"name": "Line", "WordLine": {}}]})")
                         ->Find<WordLine>("Line");

@@ -9,6 +9,7 @@
 #include "home/notices/held_reward.h"
 #include "home/notices/swell.h"
 #include "story/rules/challenge_game_data.h"
+#include "story/rules/debts.h"
 
 namespace brisvane {
 namespace {
@@ -74,9 +75,6 @@ class ChallengeWinDialog final : public StoryIpadAdaptedOpeDialogBaseOf<Challeng
 };
 
 class ChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBase {
-  static constexpr int totalDay = 7;
-  static constexpr int kDayRewards[totalDay] = {60, 70, 80, 100, 140, 180, 240};
-
   DialogType GetDialogType() const override { return DialogType::ChallengeRewardDialog; }
 
   void Initialize(const DialogContextRef& context) override {
@@ -91,11 +89,17 @@ class ChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBase {
 
   void ClaimDayReward() {
     const int day = ChallengeGameData::CurrentDay;
-    if (day < 1 || CPlayerPrefs::GetInt(PrefKeys::LAST_CLAIM_CHALLENGE_DAY, 0) >= day) return;
-    const int coins = kDayRewards[(day - 1) % totalDay];
-    CPlayerPrefs::SetInt(PrefKeys::LAST_CLAIM_CHALLENGE_DAY, day);
     HeldReward& reward = *GetNode().Get<HeldReward>();
-    reward.OweUnsaved(coins);
+    int coins = Debts::Owed(ChallengeGameData::DayDebt(day));
+    if (coins > 0) {
+      reward.Hold(ChallengeGameData::DayDebt(day));
+    } else {
+      // The last day's win has no next day to save: it is spent here.
+      if (day < 1 || CPlayerPrefs::GetInt(PrefKeys::LAST_CLAIM_CHALLENGE_DAY, 0) >= day) return;
+      coins = ChallengeGameData::DayPrize(day);
+      CPlayerPrefs::SetInt(PrefKeys::LAST_CLAIM_CHALLENGE_DAY, day);
+      reward.OweUnsaved(coins);
+    }
     reward.PayLater(kPayDelay);
     Find<Text>("DayReward")
         ->SetText(fmt::format("Today's prize: <color=amber_dark>+{}</color> coins", coins));

@@ -42,6 +42,8 @@ constexpr int kLuckySpinCoins = 60;
 constexpr int kFirstChallengeWin = 4;
 constexpr int kFirstDayPrize = 60;
 constexpr int kFirstStreakPrize = 60;
+// The day's last win moves on to the next day, whose prize its reward pays.
+constexpr int kSecondDayPrize = 70;
 constexpr int kPigSavings = 1200;
 constexpr int kEventCoins = 150;
 // For a reward that a draw decides, the same in every copy.
@@ -315,6 +317,31 @@ TEST_F(KilledRewardTest, TheDailyChallengesRewardOnScreenWhenTheGameIsKilledIsPa
   EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::LAST_CLAIM_CHALLENGE_DAY),
             CPlayerPrefs::GetInt(PrefKeys::CHALLENGE_CURRENT_DAY))
       << "the day is spent";
+}
+
+// Each win of the day pays its coins; the third spends the day and owes its prize in that save, and
+// the day's reward then counts the streak and pays both.
+TEST_F(KilledRewardTest, TheDailyChallengesDayKilledBeforeEachSaveStepPaysEachWinAndTheDayOnceAndInTurn) {
+  KillAtEverySaveStep(
+      kChallengeLevel, "challenge day",
+      [this] {
+        Tap("ChallengeButton");
+        Tap("DailyButton");
+        WaitForScene("DailyChallenge");
+        for (int level = 1; level <= 3; ++level) {
+          WinLevel();
+          WaitForDialog("ChallengeWinDialog");
+          Wait(1);
+          Tap("ChallengeWinDialog/ContinueButton");
+        }
+        WaitForDialog("ChallengeRewardDialog");
+        Wait(3);
+      },
+      {4, 6, kSecondDayPrize, 10, kFirstStreakPrize},
+      [](size_t held) {
+        EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::CHALLENGE_CURRENT_DAY, 1) > 1, held >= 3)
+            << "the day is spent exactly when its prize is paid";
+      });
 }
 
 TEST_F(KilledRewardTest, AWatchedFreeCoinsVideoWhosePopUpIsOnScreenWhenTheGameIsKilledIsPaidOnce) {

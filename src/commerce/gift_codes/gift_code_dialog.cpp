@@ -1,6 +1,5 @@
 #include "commerce/gift_codes/gift_code_manager.h"
 #include "commerce/rules/gift_code_response.h"
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_base.h"
 #include "frame/helpers/string_util.h"
 #include "frame/reg.h"
@@ -56,7 +55,6 @@ class GiftCodeDialog final : public StoryIpadAdaptedOpeDialogBase {
   }
 
   void OnCloseClick() {
-    SoundHelper::Button();
     Close();
     Reg::PlatformAPI->ReportEvent("GiftCodeDialog", "close", "");
   }

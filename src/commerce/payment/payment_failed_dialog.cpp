@@ -1,4 +1,3 @@
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_base.h"
 #include "frame/reg.h"
 
@@ -14,19 +13,12 @@ class PaymentFailedDialog final : public StoryIpadAdaptedOpeDialogBase {
 
   void Initialize(const DialogContextRef& context) override {
     DialogBase::Initialize(context);
-    OnClick("CloseButton", [this] {
-      Close();
-      SoundHelper::Button();
-    });
+    OnClick("CloseButton", [this] { Close(); });
     OnClick("RetryButton", [this] {
       CloseImmediate();
-      SoundHelper::Button();
       Reg::EventDispatcher.DispatchEvent(AppEventType::PaymentRetry);
     });
-    OnClick("SupportButton", [] {
-      SoundHelper::Button();
-      Reg::PlatformAPI->ContactUs();
-    });
+    OnClick("SupportButton", [] { Reg::PlatformAPI->ContactUs(); });
   }
 
   void DoOpenAction() override {

@@ -2,7 +2,6 @@
 #include "commerce/rules/analytics.h"
 #include "commerce/rules/video_controller.h"
 #include "commerce/shop/shop_contexts.h"
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/reg.h"
 #include "frame/scenes/scene_navigator.h"
@@ -39,7 +38,6 @@ class ShopWatchAd final : public Component {
   }
 
   void OnWatchADButtonClick() {
-    SoundHelper::Button();
     if (!IsGiftTaken()) return TakeGift();
     if (VideoController::TryLookVideo(VideoController::shopad)) {
       HideButton();

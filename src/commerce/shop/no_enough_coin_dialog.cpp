@@ -1,5 +1,4 @@
 #include "commerce/rules/analytics.h"
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 
 namespace brisvane {
@@ -17,7 +16,6 @@ class NoEnoughCoinDialog final : public StoryIpadAdaptedOpeDialogBaseOf<DialogCo
 
   void OnShopClicked() {
     Close();
-    SoundHelper::Button();
     DialogManager::ShowDialog(DialogType::ShopDialog, dialogContext);
     FirebaseAnalyticsUtil::recordUserBehavior("Exit_no");
   }

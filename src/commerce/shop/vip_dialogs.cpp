@@ -1,7 +1,6 @@
 // The membership is not on sale: no catalogue lists it, and its pay button buys nothing.
 #include "commerce/shop/shop_contexts.h"
 #include "commerce/shop/shop_rows.h"
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_base.h"
 #include "frame/reg.h"
 
@@ -17,7 +16,7 @@ class VIPDialog final : public StoryIpadAdaptedOpeDialogBaseOf<VIPDialogContext>
   void Initialize(const DialogContextRef& context) override {
     DialogBaseOf::Initialize(context);
     OnClick("PayButton", [this] { payableUnit = PayableUnit::Create(SKU_VIP, kVipPrice, kVipCredits); });
-    OnClick("RestoreButton", SoundHelper::Button);
+    // The restore button only sounds, as every button does.
     OnClick("PrivacyButton", [] { Reg::PlatformAPI->OpenInMarket(Reg::PrivacyUrl); });
     OnClick("CloseButton", &VIPDialog::Close);
     Reg::EventDispatcher.AddEventListener(AppEventType::PaymentSucceed, HANDLER(OnPaymentSucceed));

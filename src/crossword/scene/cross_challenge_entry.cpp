@@ -1,6 +1,5 @@
 #include "crossword/dialogs/cross_challenge_reward_context.h"
 #include "crossword/rules/cross_game_data.h"
-#include "frame/audio/sound_helper.h"
 #include "frame/base/create_notice.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/reg.h"
@@ -22,7 +21,6 @@ class CrossChallengeEntry final : public Component, public CreateListener {
   }
 
   void OnCrossChallengeClicked() {
-    SoundHelper::Button();
     if (GameData::MaxPassedLevel < crossChallengeUnlockLevel) {
       Reg::PlatformAPI->ShowToast(fmt::format("Complete level {0} to unlock", crossChallengeUnlockLevel));
     } else if (CrossGameData::ContinueToPlay()) {

@@ -25,8 +25,15 @@ void Button::Disabled() { SetPressed(false); }
 void Button::PointerDown(const Pointer&) { SetPressed(true); }
 void Button::PointerUp(const Pointer&) { SetPressed(false); }
 
+Signal<const Button&>& Button::AnyClicked() {
+  static Signal<const Button&> any;
+  return any;
+}
+
 void Button::PointerClick(const Pointer&) {
-  if (interactable) clicked.Emit();
+  if (!interactable) return;
+  AnyClicked().Emit(*this);
+  Clicked();
 }
 
 }  // namespace engine

@@ -10,6 +10,9 @@ class Button : public Component, public PointerListener {
  public:
   Signal<> clicked;
 
+  // Every button's click, before the button's own listeners hear it: for what all buttons share.
+  static Signal<const Button&>& AnyClicked();
+
   // A button that is not interactable still stops taps from reaching what lies beneath.
   bool IsInteractable() const { return interactable; }
   void SetInteractable(bool value);
@@ -20,6 +23,8 @@ class Button : public Component, public PointerListener {
   void PointerDown(const Pointer&) override;
   void PointerUp(const Pointer&) override;
   void PointerClick(const Pointer&) override;
+  // Only while interactable.
+  virtual void Clicked() { clicked.Emit(); }
 
  private:
   void SetPressed(bool value);

@@ -15,11 +15,10 @@ void Toggle::SetOn(bool value) {
   if (const Handle<Node> mark = TryFind("Off")) mark->SetActive(!on);
 }
 
-void Toggle::PointerClick(const Pointer& pointer) {
-  if (!IsInteractable()) return;
+void Toggle::Clicked() {
   SetOn(!on);
   changed.Emit(on);
-  Button::PointerClick(pointer);
+  Button::Clicked();
 }
 
 }  // namespace engine

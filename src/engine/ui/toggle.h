@@ -16,7 +16,7 @@ class Toggle : public Button {
  protected:
   void Configure(const Json& settings) override;
   void Created() override { SetOn(on); }
-  void PointerClick(const Pointer& pointer) override;
+  void Clicked() override;
 
  private:
   bool on = false;

@@ -1,6 +1,7 @@
 #include "frame/audio/audio_manager.h"
 
 #include "engine/audio/audio.h"
+#include "frame/audio/button_sounds.h"
 #include "frame/game_hooks.h"
 
 namespace brisvane {
@@ -25,6 +26,7 @@ void AudioManager::Configure(const Json& settings) {
 void AudioManager::Created() {
   MonoSingleton::Created();
   backgroundMusic = Find<AudioFader>("");
+  SoundButtonClicks(*this);
 }
 
 void AudioManager::PlaySoundEffect(std::string_view path, float volume) {

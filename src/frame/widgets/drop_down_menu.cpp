@@ -1,6 +1,7 @@
 #include "frame/widgets/drop_down_menu.h"
 
 #include "frame/audio/audio_manager.h"
+#include "frame/audio/button_sounds.h"
 #include "frame/audio/sound_helper.h"
 #include "frame/game_hooks.h"
 #include "frame/scenes/scene_navigator.h"
@@ -28,6 +29,7 @@ void DropDownMenu::Initialize() {
   musicButton->Reset(GameHooks::Get().isMusicOn());
   homeButton->clicked.Add(this, &DropDownMenu::OnHomeClicked);
   soundEffectButton->RegisterAction(this, [this] { OnAudioClicked(); });
+  Quiet(soundEffectButton->Find<Button>(""));
   musicButton->RegisterAction(this, [this] { OnMusicClicked(); });
 }
 
@@ -48,14 +50,12 @@ void DropDownMenu::Slide(float alpha, Vec2 position, bool animated) {
   }
 }
 
-void DropDownMenu::OnHomeClicked() {
-  SoundHelper::Button();
-  SceneNavigator::GoHome(false, TransitionType::Blind);
-}
+void DropDownMenu::OnHomeClicked() { SceneNavigator::GoHome(false, TransitionType::Blind); }
 
 void DropDownMenu::OnAudioClicked() {
   soundEffectButton->Toggle();
   GameHooks::Get().setSoundOn(!GameHooks::Get().isSoundOn());
+  // Last, so that the click is heard only when it turns the sound on.
   SoundHelper::Button();
 }
 
@@ -63,7 +63,6 @@ void DropDownMenu::OnMusicClicked() {
   musicButton->Toggle();
   GameHooks::Get().setMusicOn(!GameHooks::Get().isMusicOn());
   AudioManager::Instance->MuteBackgroundMusic(!GameHooks::Get().isMusicOn());
-  SoundHelper::Button();
 }
 
 }  // namespace brisvane

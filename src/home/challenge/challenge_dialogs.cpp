@@ -1,5 +1,4 @@
 // What follows a challenge level, and the day's last one.
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/reg.h"
 #include "frame/scenes/scene_navigator.h"
@@ -24,7 +23,6 @@ void OweAndPay(Node& node, int coins) {
 }
 
 void OpenShop(const char* source) {
-  SoundHelper::Button();
   DialogManager::ShowDialog(DialogType::ShopDialog, DialogContext(source));
 }
 
@@ -66,7 +64,6 @@ class ChallengeWinDialog final : public StoryIpadAdaptedOpeDialogBaseOf<Challeng
   }
 
   void OnContinueClick() {
-    SoundHelper::Button();
     Close();
     Reg::EventDispatcher.DispatchEvent(AppEventType::NextLevelClick);
   }
@@ -116,15 +113,11 @@ class ChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBase {
   }
 
   void OnCloseClick() {
-    SoundHelper::Button();
     Close();
     SceneNavigator::GoHome(false, TransitionType::None);
   }
 
-  void OnContinueClick() {
-    SoundHelper::Button();
-    SceneNavigator::GoGame(TransitionType::Blind);
-  }
+  void OnContinueClick() { SceneNavigator::GoGame(TransitionType::Blind); }
 
   void OnShopClick() { OpenShop("ChallengeReward"); }
 };

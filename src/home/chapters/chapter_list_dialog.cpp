@@ -1,4 +1,3 @@
-#include "frame/audio/sound_helper.h"
 #include "frame/helpers/string_util.h"
 #include "frame/reg.h"
 #include "frame/scenes/scene_navigator.h"
@@ -76,7 +75,6 @@ class ChapterListDialog final : public ListDialogBase {
   }
 
   void OnChapterClicked(int index) {
-    SoundHelper::Button();
     Reg::chapterIndex = index;
     SwitchTo(DialogType::LevelListDialogB,
              std::make_shared<LevelListDialogBContext>(currentStory, index, "main"));

@@ -1,4 +1,5 @@
 #include "engine/core/utf8.h"
+#include "frame/audio/button_sounds.h"
 #include "frame/audio/sound_constants.h"
 #include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_base.h"
@@ -57,7 +58,7 @@ class ChapterTalkDialog final : public StoryIpadAdaptedOpeDialogBaseOf<ChapterTa
 
   void Begin() {
     OnClick("SubmitButton", &ChapterTalkDialog::OnSubmitClicked);
-    OnClick("NextButton", &ChapterTalkDialog::OnNextButtonClick);
+    Quiet(OnClick("NextButton", &ChapterTalkDialog::OnNextButtonClick));
     chapterInfo->startLevel == 1 ? ShowNPCSay() : ShowMission();
   }
 
@@ -151,7 +152,6 @@ class ChapterTalkDialog final : public StoryIpadAdaptedOpeDialogBaseOf<ChapterTa
   }
 
   void OnSubmitClicked() {
-    SoundHelper::Button();
     if (isNewMission) return Close();
     MissionCloseAction();
     ShowNPCSay();

@@ -1,4 +1,3 @@
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/helpers/string_util.h"
 #include "frame/scenes/scene_navigator.h"
@@ -60,10 +59,7 @@ class LevelGridDialog : public ListDialogBase, public DragListener {
     turning = MoveXTo(Find("Content"), StripX(), kTurnTime).Play(this);
   }
 
-  void OnArrowClicked(int pages) {
-    SoundHelper::Button();
-    MoveToNext(pages);
-  }
+  void OnArrowClicked(int pages) { MoveToNext(pages); }
 
   void DragEnded(const Pointer& pointer) override {
     const float swipe = SwipeX(pointer.position) - SwipeX(pointer.pressPosition);

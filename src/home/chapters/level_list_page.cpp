@@ -1,6 +1,5 @@
 #include "home/chapters/level_list_page.h"
 
-#include "frame/audio/sound_helper.h"
 #include "frame/reg.h"
 #include "frame/scenes/scene_navigator.h"
 #include "story/rules/game_data.h"
@@ -27,7 +26,6 @@ class LevelListItem final : public Component {
 
  private:
   void OnItemClicked() {
-    SoundHelper::Button();
     if (GameData::TryGotoLevel(LevelOrder)) {
       SceneNavigator::GoGame(TransitionType::Blind);
     } else {

@@ -1,6 +1,5 @@
 #include "home/chapters/list_dialog_base.h"
 
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/scenes/scene_navigator.h"
 #include "story/rules/game_data.h"
@@ -34,13 +33,9 @@ void ListDialogBase::SwitchTo(DialogType list, DialogContextRef context) {
   SceneNavigator::ShowTransation(nullptr, TransitionType::Blind);
 }
 
-void ListDialogBase::OnCloseClicked() {
-  SoundHelper::Button();
-  OnEscapeClose();
-}
+void ListDialogBase::OnCloseClicked() { OnEscapeClose(); }
 
 void ListDialogBase::OnAddCoinsClicked() {
-  SoundHelper::Button();
   DialogManager::ShowDialog(DialogType::ShopDialog, DialogContext("game"));
 }
 

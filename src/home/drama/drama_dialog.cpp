@@ -1,6 +1,5 @@
 #include "home/drama/drama_dialog.h"
 
-#include "frame/audio/sound_helper.h"
 #include "frame/storage/cplayer_prefs.h"
 #include "frame/storage/pref_keys.h"
 #include "home/drama/cut_scene_contexts.h"
@@ -75,13 +74,9 @@ void DramaDialog::ShowLevelClearDialog() {
   Close();
 }
 
-void DramaDialog::OnSkipClicked() {
-  SoundHelper::Button();
-  ShowLevelClearDialog();
-}
+void DramaDialog::OnSkipClicked() { ShowLevelClearDialog(); }
 
 void DramaDialog::OnNextDialogClicked() {
-  SoundHelper::Button();
   Close();
   DialogManager::ShowDialog(DialogType::NextAnimationDialog,
                             NextAnimationDialogContext(currentLevelOrder, nullptr));

@@ -1,4 +1,3 @@
-#include "frame/audio/sound_helper.h"
 #include "home/drama/cut_scene_contexts.h"
 #include "home/rules/drama_vo.h"
 
@@ -31,10 +30,7 @@ class EscapeSuccessDialog final : public DialogBaseOf<DramaContext> {
                   .Play(this);
   }
 
-  void OnContinueClicked() {
-    SoundHelper::Button();
-    Continue();
-  }
+  void OnContinueClicked() { Continue(); }
 
   void Continue() {
     OpenLevelClearPage(Context().CurrentLevelOrder, Context().From);

@@ -1,5 +1,4 @@
 #include "engine/animation/animator.h"
-#include "frame/audio/sound_helper.h"
 #include "home/drama/cut_scene_contexts.h"
 #include "home/rules/next_animation_manager.h"
 
@@ -58,10 +57,7 @@ class NextAnimationDialog final : public DialogBaseOf<NextAnimationDialogContext
     tweener = FadeTo(this, 1, kFadeInTime).Unscaled().Play(this);
   }
 
-  void OnNextClicked() {
-    SoundHelper::Button();
-    LeaveForThePage();
-  }
+  void OnNextClicked() { LeaveForThePage(); }
 
   void LeaveForThePage() {
     // Or the clip's end could open the page a second time while the dialog fades.

@@ -2,7 +2,7 @@
 #include <regex>
 
 #include "commerce/rules/analytics.h"
-#include "frame/audio/sound_helper.h"
+#include "frame/audio/button_sounds.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/helpers/string_util.h"
 #include "frame/lifecycle/feedback_utils.h"
@@ -41,7 +41,7 @@ class PreferDialog final : public StoryIpadAdaptedOpeDialogBaseOf<PreferDialogCo
                                                                 : GameData::GetLevelInfoByOrder(order);
     levelId = levelVo ? levelVo->Id : 0;
     OnClick("LikeButton", &PreferDialog::OnLikeClicked);
-    OnClick("DislikeButton", &PreferDialog::OnDislikeClicked);
+    Quiet(OnClick("DislikeButton", &PreferDialog::OnDislikeClicked));
     OnClick("CloseButton", &PreferDialog::OnCloseClicked);
   }
 
@@ -50,7 +50,6 @@ class PreferDialog final : public StoryIpadAdaptedOpeDialogBaseOf<PreferDialogCo
   }
 
   void OnLikeClicked() {
-    SoundHelper::Button();
     if (levelId > 0) FeedbackUtils::Like(std::to_string(levelId));
     Close();
     Reg::PlatformAPI->ShowToast(kThanks);
@@ -65,7 +64,6 @@ class PreferDialog final : public StoryIpadAdaptedOpeDialogBaseOf<PreferDialogCo
   }
 
   void OnCloseClicked() {
-    SoundHelper::Button();
     Close();
     Track("close");
   }
@@ -80,15 +78,11 @@ class FormDialog : public StoryIpadAdaptedOpeDialogBaseOf<T> {
   void Initialize(const DialogContextRef& context) override {
     DialogBaseOf<T>::Initialize(context);
     this->OnClick("SubmitButton", [this] {
-      SoundHelper::Button();
       if (!Submit()) return;
       this->Close();
       Reg::PlatformAPI->ShowToast(kThanks);
     });
-    this->OnClick("CloseButton", [this] {
-      SoundHelper::Button();
-      this->Close();
-    });
+    this->OnClick("CloseButton", [this] { this->Close(); });
   }
 
   // False keeps the form open.

@@ -1,5 +1,4 @@
 #include "commerce/rules/analytics.h"
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/reg.h"
 #include "home/feedback/new_idea_dialog_context.h"
@@ -13,7 +12,6 @@ class NewIdeaItem final : public Component {
   void Created() override { Find<Button>("FeedbackButton")->clicked.Add(this, OnFeedbackClicked); }
 
   static void OnFeedbackClicked() {
-    SoundHelper::Button();
     DialogManager::ShowDialog(DialogType::NewIdeaDialog,
                               NewIdeaDialogContext(GameData::CurrentLevel, "shop"));
     Reg::PlatformAPI->ReportEvent("game_page", "new_idea", std::to_string(GameData::CurrentLevel));

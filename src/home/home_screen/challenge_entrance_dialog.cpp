@@ -1,4 +1,3 @@
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/reg.h"
 #include "frame/scenes/scene_navigator.h"
@@ -40,13 +39,11 @@ class ChallengeEntranceDialog final : public StoryIpadAdaptedOpeDialogBase {
   }
 
   void OnCloseClicked() {
-    SoundHelper::Button();
     Close();
     Report("close");
   }
 
   void OnChallengeOneClicked() {
-    SoundHelper::Button();
     SceneNavigator::GoSideStory(TransitionType::Blind);
     Report("sidestory");
     Close();
@@ -56,7 +53,6 @@ class ChallengeEntranceDialog final : public StoryIpadAdaptedOpeDialogBase {
   void OnChallengeTwoClicked() {}
 
   void OnChallengeThreeClicked() {
-    SoundHelper::Button();
     const bool isNewDay = ChallengeGameData::ContinueToPlay();
     if (isNewDay) {
       SceneNavigator::GoChallenge(TransitionType::Blind);

@@ -4,6 +4,7 @@
 #include "commerce/rules/remote_analytics.h"
 #include "commerce/rules/user_strategy.h"
 #include "frame/audio/audio_manager.h"
+#include "frame/audio/button_sounds.h"
 #include "frame/audio/sound_constants.h"
 #include "frame/audio/sound_helper.h"
 #include "frame/config/test_helper.h"
@@ -139,18 +140,19 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
     if (!std::exchange(Reg::isTrfLoadImage, true)) TransferFlowAdManager::PreLoadImageList();
   }
 
-  void Bind(std::string_view name, void (HomeController::*handler)()) {
+  Handle<Button> Bind(std::string_view name, void (HomeController::*handler)()) {
     const Handle<Button> button = TryFind<Button>(name);
-    if (!button) return;
+    if (!button) return nullptr;
     button->clicked.Add(this, handler);
     boundButtons.push_back(button);
+    return button;
   }
 
   void RegisterUIEvents() {
     Bind("PlayButton", &HomeController::OnPlayClicked);
     Bind("ChallengeButton", &HomeController::OnChallengeClicked);
-    Bind("SettingsButton", &HomeController::OnSettingClicked);
-    Bind("ShopButton", &HomeController::OnShopClicked);
+    Quiet(Bind("SettingsButton", &HomeController::OnSettingClicked));
+    Quiet(Bind("ShopButton", &HomeController::OnShopClicked));
     Bind("LevelListButton", &HomeController::OnLevelListClicked);
   }
 
@@ -171,7 +173,6 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
   }
 
   void OnPlayClicked() {
-    SoundHelper::Button();
     for (const char* name : {"PlayButton", "ChallengeButton", "CrossChallengeButton"}) {
       Find<Button>(name)->SetInteractable(false);
     }
@@ -182,7 +183,6 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
   }
 
   void OnChallengeClicked() {
-    SoundHelper::Button();
     DialogManager::ShowDialog(DialogType::ChallengeEntranceDialog, DialogContext("home"));
   }
 
@@ -200,10 +200,7 @@ class HomeController final : public SceneBaseControllerOf<HomeSceneContext> {
     ReportClick("click_shop");
   }
 
-  void OnLevelListClicked() {
-    SoundHelper::Button();
-    OpenStoryGridOfCurrentLevel();
-  }
+  void OnLevelListClicked() { OpenStoryGridOfCurrentLevel(); }
 
   std::vector<Handle<Button>> boundButtons;
   LoadingBeforeDialog showFinishGuideSeq;

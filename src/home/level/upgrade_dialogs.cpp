@@ -1,7 +1,6 @@
 #include "commerce/rules/analytics.h"
 #include "commerce/rules/app_hint_reward_ad.h"
 #include "commerce/rules/video_controller.h"
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/reg.h"
 #include "home/level/upgrade_dialog_context.h"
@@ -58,7 +57,6 @@ class ObjectUpgradeDialog final : public StoryIpadAdaptedOpeDialogBaseOf<Upgrade
   }
 
   void OnWatchAdClicked() {
-    SoundHelper::Button();
     if (AppHintRewardAd::ObjectUpgrade.IsLoadedWhenShow()) {
       VideoController::TryLookVideo(VideoController::objectUpgrade);
     } else {
@@ -87,13 +85,11 @@ class ObjectUpgradeDialog final : public StoryIpadAdaptedOpeDialogBaseOf<Upgrade
   }
 
   void OnNoThxsClicked() {
-    SoundHelper::Button();
     Close();
     FirebaseAnalyticsUtil::recordUserBehavior("Finish_objectupgrade_no_thxs");
   }
 
   void OnCloseClicked() {
-    SoundHelper::Button();
     Close();
     Report("close");
     FirebaseAnalyticsUtil::recordUserBehavior("Finish_objectupgrade_close");

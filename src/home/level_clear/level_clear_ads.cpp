@@ -4,7 +4,6 @@
 #include "commerce/rules/remote_analytics.h"
 #include "commerce/rules/user_strategy.h"
 #include "commerce/rules/video_controller.h"
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/reg.h"
 #include "frame/storage/cplayer_prefs.h"
@@ -71,7 +70,6 @@ bool LevelClearDialog::IsSpinGift() const {
 }
 
 void LevelClearDialog::OnWatchAdClicked() {
-  SoundHelper::Button();
   isLoaded = IsVideoReady();
   if (isLoaded) {
     isAdRewarded = false;

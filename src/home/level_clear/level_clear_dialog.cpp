@@ -127,7 +127,6 @@ void LevelClearDialog::PayBank() {
 }
 
 void LevelClearDialog::OnNextButtonClicked() {
-  SoundHelper::Button();
   Close();
   if (!TryShowNextChapter()) Reg::EventDispatcher.DispatchEvent(AppEventType::NextLevelClick);
   Report("click_next", isChapterEnd ? "True" : "False");
@@ -150,7 +149,6 @@ bool LevelClearDialog::TryShowNextChapter() const {
 
 void LevelClearDialog::OnShopClicked() {
   FirebaseAnalyticsUtil::recordUserBehavior("Finish_head_coin");
-  SoundHelper::Button();
   DialogManager::ShowDialog(DialogType::ShopDialog, DialogContext("levelClearDialog"));
   Report("click_shop", std::to_string(GameData::CurrentLevel));
   Track("click_shop");

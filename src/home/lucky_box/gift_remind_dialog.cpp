@@ -1,4 +1,3 @@
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_base.h"
 #include "home/lucky_box/gift_remind_dialog_context.h"
 
@@ -21,10 +20,7 @@ class GiftRemindDialog final : public StoryIpadAdaptedOpeDialogBaseOf<GiftRemind
     OnClick("ClaimButton", &GiftRemindDialog::OnClicked);
   }
 
-  void OnClicked() {
-    SoundHelper::Button();
-    Close();
-  }
+  void OnClicked() { Close(); }
 };
 
 REGISTER_COMPONENT(GiftRemindDialog);

@@ -1,7 +1,6 @@
 #include "commerce/rules/analytics.h"
 #include "commerce/rules/app_hint_reward_ad.h"
 #include "commerce/rules/video_controller.h"
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/reg.h"
 #include "frame/time/timer.h"
@@ -131,7 +130,6 @@ class SpinRewardDialog final : public DialogBase {
   }
 
   void OnSpinClicked() {
-    SoundHelper::Button();
     const bool isReady = AppHintRewardAd::LevelClear.IsLoadedWhenShow();
     if (isReady) {
       items[spinTargetIndex]->StopBlinking();
@@ -150,13 +148,11 @@ class SpinRewardDialog final : public DialogBase {
   }
 
   void OnSpinOkClicked() {
-    SoundHelper::Button();
     Close();
     FirebaseAnalyticsUtil::recordUserBehavior("Luckyspin_ok");
   }
 
   void OnCloseBtnClicked() {
-    SoundHelper::Button();
     Close();
     FirebaseAnalyticsUtil::recordUserBehavior("Luckyspin_close");
   }

@@ -2,7 +2,6 @@
 #include "commerce/rules/app_hint_reward_ad.h"
 #include "commerce/rules/user_strategy.h"
 #include "commerce/rules/video_controller.h"
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/reg.h"
 #include "home/lucky_spin/ad_reward_dialog_context.h"
@@ -65,7 +64,6 @@ class LuckySpinDialog final : public StoryIpadAdaptedOpeDialogBase {
   }
 
   void OnSpinClicked() {
-    SoundHelper::Button();
     if (state == State::ResultShown) {
       Claim();
       Track("claim");

@@ -18,6 +18,7 @@ class PauseDialog final : public StoryIpadAdaptedOpeDialogBase {
     OnClick("LevelListButton", &PauseDialog::OnLevelListClicked);
     musicBtnSwitch = BindSwitch("MusicBtnSwitch", GameOptions::Instance().IsBgMusicOn(), FlipMusic);
     audioBtnSwitch = BindSwitch("AudioBtnSwitch", GameOptions::Instance().IsBtnSoundOn(), FlipButtonSounds);
+    Quiet(audioBtnSwitch->Find<Button>(""));
   }
 
   Handle<ToggleButton> BindSwitch(std::string_view name, bool on, bool (*flip)()) {
@@ -35,19 +36,14 @@ class PauseDialog final : public StoryIpadAdaptedOpeDialogBase {
   // The back key leaves the game paused, with the dialog on the stack.
   bool Closable() const override { return false; }
 
-  void OnContinueClicked() {
-    SoundHelper::Button();
-    Close();
-  }
+  void OnContinueClicked() { Close(); }
 
   void OnHomeClicked() {
-    SoundHelper::Button();
     CloseImmediate();
     SceneNavigator::GoHome(false, TransitionType::Blind);
   }
 
   void OnLevelListClicked() {
-    SoundHelper::Button();
     OpenStoryGridOfCurrentLevel();
     CloseImmediate();
   }

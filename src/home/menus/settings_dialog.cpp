@@ -50,16 +50,16 @@ class SettingsDialog final : public StoryIpadAdaptedOpeDialogBase {
   }
 
   void BindButtons() {
-    OnClick("CloseButton", &SettingsDialog::OnCloseClicked);
+    Quiet(OnClick("CloseButton", &SettingsDialog::OnCloseClicked));
     OnClick("MusicButton", &SettingsDialog::OnMusicClicked);
-    OnClick("SoundButton", &SettingsDialog::OnSoundClicked);
+    Quiet(OnClick("SoundButton", &SettingsDialog::OnSoundClicked));
     OnClick("HapticButton", &SettingsDialog::OnHapticClicked);
     OnClick("NotificationButton", &SettingsDialog::OnNotificationClicked);
     OnClick("DataSyncButton", &SettingsDialog::OnDataSyncClicked);
-    OnClick("GiftCodeButton", OnGiftCodeClicked);
-    OnClick("RateUSButton", OnContactClicked);
+    Quiet(OnClick("GiftCodeButton", OnGiftCodeClicked));
+    Quiet(OnClick("RateUSButton", OnContactClicked));
     OnClick("FeedbackButton", OnFaqClicked);
-    OnClick("ShareButton", OnShareClicked);
+    Quiet(OnClick("ShareButton", OnShareClicked));
     OnClick("TermsServiceButton", [] { Reg::PlatformAPI->OpenInMarket(Reg::ServiceUrl); });
     OnClick("PrivacyButton", [] { Reg::PlatformAPI->OpenInMarket(Reg::PrivacyUrl); });
   }
@@ -119,7 +119,6 @@ class SettingsDialog final : public StoryIpadAdaptedOpeDialogBase {
     const bool on = !GameOptions::Instance().IsHapticOn();
     GameOptions::Instance().SetIsHapticOn(on);
     ShowSwitches();
-    SoundHelper::Button();
     Track(WithState("is_haptic", on), WithState("Setting_vibrations", on));
   }
 

@@ -1,6 +1,5 @@
 #include "home/notices/add_diamonds_dialog.h"
 
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/storage/cplayer_prefs.h"
 #include "frame/time/timer.h"
@@ -62,9 +61,6 @@ void AddDiamondsDialog::WillClose() {
   coin->AddDiamond();
 }
 
-void AddDiamondsDialog::OnCloseClick() {
-  SoundHelper::Button();
-  Close();
-}
+void AddDiamondsDialog::OnCloseClick() { Close(); }
 
 }  // namespace brisvane

@@ -1,5 +1,4 @@
 #include "crossword/rules/level_progress_manager.h"
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_base.h"
 #include "frame/reg.h"
 #include "home/rewards/extra_words_dialog_context.h"
@@ -33,15 +32,11 @@ class ExtraWordsDialog final : public StoryIpadAdaptedOpeDialogBaseOf<ExtraWordi
   }
 
   void OnCollectCliked() {
-    SoundHelper::Button();
     Reg::PlatformAPI->ReportEvent("extra_panel", "close", "");
     Close();
   }
 
-  void OnCloseClick() {
-    SoundHelper::Button();
-    Close();
-  }
+  void OnCloseClick() { Close(); }
 };
 REGISTER_COMPONENT(ExtraWordsDialog);
 

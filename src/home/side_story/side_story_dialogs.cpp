@@ -1,5 +1,4 @@
 // The invitation to the side story, and its ending.
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/reg.h"
 #include "frame/scenes/scene_navigator.h"
@@ -20,13 +19,11 @@ class PromptUnlockDialog final : public StoryIpadAdaptedOpeDialogBase {
   }
 
   void OnCloseClick() {
-    SoundHelper::Button();
     Close();
     Reg::PlatformAPI->ReportEvent("unlock_tip", "0", "");
   }
 
   void OnYesgoClick() {
-    SoundHelper::Button();
     SceneNavigator::GoSideStory(TransitionType::Blind);
     Reg::PlatformAPI->ReportEvent("unlock_tip", "1", "");
   }
@@ -70,7 +67,6 @@ class SideStoryEndDialog final : public EndingDialog {
   }
 
   void OnContinueClicked() {
-    SoundHelper::Button();
     TransitionBase::DoTransition(TransitionType::Blind,
                                  [] { SceneNavigator::GoHome(false, TransitionType::None); });
   }

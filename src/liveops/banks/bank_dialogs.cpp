@@ -1,7 +1,6 @@
 #include "liveops/banks/bank_dialogs.h"
 
 #include "commerce/rules/analytics.h"
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "home/rewards/extra_words_dialog_context.h"
 #include "liveops/toolkit/ope_dialog_controller.h"
@@ -66,7 +65,6 @@ BankOffer ElephantBankOpeDialog::GetOffer() const {
 }
 
 void ElephantBankOpeDialog::OnExtraWordClicked() {
-  SoundHelper::Button();
   const auto context = std::dynamic_pointer_cast<ElephantBankOpeDialogContext>(selfContext);
   DialogManager::ShowDialog(DialogType::ExtraWordsDialog,
                             ExtraWordialogContext(context && context->isCrossChallenge));

@@ -89,7 +89,6 @@ void BankOpeDialog::Record(std::string_view step, const std::string& extra) cons
 void BankOpeDialog::OnBuyClicked() {
   if (state == State::Broken) return OnClaimed();
   if (state == State::Failed) return OnCloseClicked();
-  SoundHelper::Button();
   if (CanBuy()) {
     PayableUnit& unit = offer->payableUnit;
     unit.Credits = offer->savings;
@@ -105,16 +104,12 @@ void BankOpeDialog::OnBuyClicked() {
 
 void BankOpeDialog::OnCloseClicked() {
   if (state == State::Broken) return OnClaimed();
-  SoundHelper::Button();
   Close();
   FirebaseAnalyticsUtil::recordUserBehavior(offer->closeEvent);
 }
 
 // Leaving is what pays, so that every way out does.
-void BankOpeDialog::OnClaimed() {
-  SoundHelper::Button();
-  Close();
-}
+void BankOpeDialog::OnClaimed() { Close(); }
 
 void BankOpeDialog::Dispose() {
   OperationEventManager::PayOut(offer->bank, !SceneNavigator::IsInTransition);

@@ -53,7 +53,6 @@ void PigBank::OnBankUpdate() {
 }
 
 void PigBank::OnClicked() {
-  SoundHelper::Button();
   PigBankOpeDialog::ShowDialog();
   FirebaseAnalyticsUtil::recordUserBehavior("pig_entry_clk", std::to_string(Manager::GetBankCoins()));
 }

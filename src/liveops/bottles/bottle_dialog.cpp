@@ -1,6 +1,7 @@
 #include "liveops/bottles/bottle_dialog.h"
 
 #include "commerce/rules/analytics.h"
+#include "frame/audio/button_sounds.h"
 #include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "liveops/rules/drift_bottle_manager.h"
@@ -9,10 +10,10 @@
 namespace brisvane {
 
 void BottleDialog::SetContext(const OpeDialogContextRef&) {
-  OnClick("CloseButton", [this] {
+  Quiet(OnClick("CloseButton", [this] {
     SoundHelper::Close();
     Close();
-  });
+  }));
 }
 
 bool BottleDialog::HasFreePick() {
@@ -20,7 +21,6 @@ bool BottleDialog::HasFreePick() {
 }
 
 void BottleDialog::PickIfAffordable(const Action& pick) {
-  SoundHelper::Button();
   if (HasFreePick() || OpeReg::GameApi->Coins() >= DriftBottleManager::pickPrice) {
     pick();
   } else {

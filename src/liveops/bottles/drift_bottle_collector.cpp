@@ -2,7 +2,6 @@
 
 #include "commerce/rules/analytics.h"
 #include "engine/animation/particles.h"
-#include "frame/audio/sound_helper.h"
 #include "liveops/bottles/drift_bottle_info_dialog.h"
 #include "liveops/rules/activity_helper.h"
 #include "liveops/rules/drift_bottle_manager.h"
@@ -61,7 +60,6 @@ void DriftBottleCollector::SetProgress(bool isForce, float duration) {
 }
 
 void DriftBottleCollector::OnDriftBottleClick() {
-  SoundHelper::Button();
   Find("Guide")->SetActive(false);
   AutoGuestLogin(Find<Button>(""), this, [this] { EnterEvent(); }).Login();
   FirebaseAnalyticsUtil::recordUserBehavior("driftBottle_click");

@@ -36,10 +36,7 @@ void DriftBottleInfoOpeDialog::SetContext(const OpeDialogContextRef& context) {
   BottleDialog::SetContext(context);
   OnClick("PickButton", [this] { PickIfAffordable([this] { Pick(); }); });
   OnClick("SendButton", &DriftBottleInfoOpeDialog::OnSendClickEvent);
-  OnClick("MyBottleButton", [] {
-    SoundHelper::Button();
-    MyBottleOpeDialog::ShowDialog();
-  });
+  OnClick("MyBottleButton", [] { MyBottleOpeDialog::ShowDialog(); });
   Find<Text>("PickPrice")->SetNumber(DriftBottleManager::pickPrice);
   ShowProgress();
   ShowPickState();
@@ -124,7 +121,6 @@ void DriftBottleInfoOpeDialog::OnPicked(const std::optional<std::string>& answer
 }
 
 void DriftBottleInfoOpeDialog::OnSendClickEvent() {
-  SoundHelper::Button();
   if (Manager().IsFull()) {
     SendDriftBottleOpeDialog::ShowDialog();
     Close();

@@ -91,7 +91,6 @@ void SendDriftBottleOpeDialog::SetContext(const OpeDialogContextRef& context) {
 void SendDriftBottleOpeDialog::OnSendClick() {
   const std::string text = Find<TextField>("Input")->GetText();
   if (text.empty()) return Log::Info(" Content is empty!");
-  SoundHelper::Button();
   FirebaseAnalyticsUtil::recordUserBehavior("driftBottle_send");
   LoadingDialog::StartLoading();
 

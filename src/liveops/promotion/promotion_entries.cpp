@@ -1,6 +1,5 @@
 #include "liveops/promotion/promotion_entries.h"
 
-#include "frame/audio/sound_helper.h"
 #include "liveops/promotion/trans_flow_ad_list_dialog.h"
 #include "liveops/rules/transfer_flow_ad_manager.h"
 #include "liveops/rules/trf_ad_log.h"
@@ -10,13 +9,11 @@ namespace brisvane {
 void FreeCoinsEntry::ShowIfDue() { SetActive(TransferFlowAdManager::IsHomeEntryShowTrfAd()); }
 
 void FreeCoinsEntry::OnEntryClicked() {
-  SoundHelper::Button();
   TransFlowAdListDialog::ShowDialog();
   TrfAdLog::LogTrfRwdAdEntryClick(TrfAdLog::TYPE_HOME_ENTRY);
 }
 
 void TrfAdEntryItem::OnBtnClicked() {
-  SoundHelper::Button();
   if (mButtonAction) mButtonAction();
 }
 

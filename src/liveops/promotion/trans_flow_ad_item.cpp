@@ -1,6 +1,5 @@
 #include "liveops/promotion/trans_flow_ad_item.h"
 
-#include "frame/audio/sound_helper.h"
 #include "frame/reg.h"
 #include "frame/storage/file_util.h"
 #include "liveops/rules/download_manager.h"
@@ -69,7 +68,6 @@ void TransFlowAdItem::OnInstallEventReceived(const std::string& pkg) {
 }
 
 void TransFlowAdItem::OnInstallClicked() {
-  SoundHelper::Button();
   Reg::PlatformAPI->OpenInMarket(mAdContent.link);
   TransferFlowAdManager::RecordTrfItemAdClicked(mAdContent);
   TrfAdLog::LogTrfRwdAdInstallClick(mAdContent);
@@ -77,7 +75,6 @@ void TransFlowAdItem::OnInstallClicked() {
 
 void TransFlowAdItem::OnClaimClicked() {
   if (std::exchange(isClaimed, true)) return;
-  SoundHelper::Button();
   SetActive(false);
   // The host may list one app twice.
   if (TransferFlowAdManager::IsTrfAdRewarded(mAdContent.pkg)) return;

@@ -1,6 +1,5 @@
 #include "liveops/promotion/trans_flow_ad_list_dialog.h"
 
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/widgets/coin_canvas.h"
 #include "home/notices/add_diamonds_dialog.h"
@@ -39,10 +38,7 @@ void TransFlowAdListDialog::OnRewardClaimed(std::string debt) {
   Find("NoContent")->SetActive(--unclaimedOffers == 0);
 }
 
-void TransFlowAdListDialog::OnCloseClicked() {
-  SoundHelper::Button();
-  Close();
-}
+void TransFlowAdListDialog::OnCloseClicked() { Close(); }
 
 REGISTER_COMPONENT(TransFlowAdListDialog);
 

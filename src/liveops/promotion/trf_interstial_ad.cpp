@@ -1,7 +1,6 @@
 #include "engine/net/http.h"
 #include "engine/video/video_player.h"
 #include "frame/audio/audio_manager.h"
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_base.h"
 #include "frame/reg.h"
 #include "liveops/rules/download_manager.h"
@@ -83,10 +82,7 @@ class TrfInterstialAd final : public DialogBaseOf<TrfInterstialAdDialogContext> 
     TrfAdLog::LogTrfIntsAdClick(*adContent, Context().Style);
   }
 
-  void DoClose() {
-    SoundHelper::Button();
-    Close();
-  }
+  void DoClose() { Close(); }
 
   void WillClose() override {
     videoPlayer->Pause();

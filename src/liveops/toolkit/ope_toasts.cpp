@@ -1,5 +1,6 @@
 #include "liveops/toolkit/ope_toasts.h"
 
+#include "frame/audio/button_sounds.h"
 #include "frame/audio/sound_helper.h"
 #include "liveops/rules/ope_reg.h"
 #include "liveops/toolkit/ope_dialog_controller.h"
@@ -18,7 +19,7 @@ void NetworkErrorOpeDialog::ShowDialog(bool isBackHome) {
 
 void NetworkErrorOpeDialog::SetContext(const OpeDialogContextRef& context) {
   OpeDialogBaseOf::SetContext(context);
-  OnClick("OkButton", &NetworkErrorOpeDialog::OnCloseClicked);
+  Quiet(OnClick("OkButton", &NetworkErrorOpeDialog::OnCloseClicked));
   SoundHelper::Open();
 }
 

@@ -1,5 +1,6 @@
 #include "liveops/toolkit/slot_event_entry.h"
 
+#include "frame/audio/button_sounds.h"
 #include "frame/audio/sound_helper.h"
 #include "frame/dialogs/cache_manager.h"
 #include "frame/helpers/engine_util.h"
@@ -8,8 +9,9 @@
 
 namespace brisvane {
 
+// Quiet, since home also calls the handler, as if the entry were tapped, and that sounds too.
 void SlotEventEntry::Created() {
-  GetNode().Get<Button>()->clicked.Add(this, &SlotEventEntry::OnButtonClicked);
+  Quiet(Handle(GetNode().Get<Button>()))->clicked.Add(this, &SlotEventEntry::OnButtonClicked);
 }
 
 void SlotEventEntry::Init(const Action& showAction) {

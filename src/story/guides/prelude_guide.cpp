@@ -1,3 +1,4 @@
+#include "frame/audio/button_sounds.h"
 #include "frame/audio/sound_helper.h"
 #include "story/guides/guide_object.h"
 
@@ -33,9 +34,10 @@ class PreludeGuide final : public GuideObject {
 
   void Init() {
     buttons = Find("Dock/Play");
-    continueButton = Find<Button>("ContinueButton");
+    continueButton = Quiet(Find<Button>("ContinueButton"));
     Find("Prelude")->SetActive(true);
-    Find<Button>("Prelude/FullScreenButton")->clicked.Add(this, &PreludeGuide::ShowButton);
+    // A tap anywhere on the screen, not a button.
+    Quiet(Find<Button>("Prelude/FullScreenButton"))->clicked.Add(this, &PreludeGuide::ShowButton);
     ChangeButtonState(false);
     continueButton->clicked.Add(this, &PreludeGuide::PlayButtonClick);
     buttons->SetAlpha(0);

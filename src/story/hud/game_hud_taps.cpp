@@ -1,5 +1,6 @@
 // What the bar's buttons do.
 #include "commerce/rules/analytics.h"
+#include "frame/audio/button_sounds.h"
 #include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/reg.h"
@@ -32,21 +33,19 @@ void GameHUD::BindButtons() {
   for (const auto& [name, handler] : handlers) {
     if (const auto button = TryFind<Button>(name)) button->clicked.Add(this, handler);
   }
+  // These sound as their handlers or the boards say.
+  for (const char* name : {"HowToPlayButton", "ShuffleButton", "HintButton", "BombButton"})
+    Quiet(TryFind<Button>(name));
 }
 
-void GameHUD::OnPauseClicked() {
-  SoundHelper::Button();
-  Open(DialogType::PauseDialog);
-}
+void GameHUD::OnPauseClicked() { Open(DialogType::PauseDialog); }
 
 void GameHUD::OnExtraClicked() {
-  SoundHelper::Button();
   ElephantBankOpeDialog::ShowDialog(ElephantBankOpeDialogContext(false));
   SendAnalytics("clickextra");
 }
 
 void GameHUD::OnFeedbackClicked() {
-  SoundHelper::Button();
   DialogManager::ShowDialog(DialogType::PreferDialog, PreferDialogContext(levelOrder, kOpenedFrom));
   SendAnalytics("feedback");
   RecordOnStory("Play_feedback");
@@ -60,7 +59,6 @@ void GameHUD::OnHowToPlayClicked() {
 }
 
 void GameHUD::OnLevelListClicked() {
-  SoundHelper::Button();
   SceneNavigator::ShowTransation(nullptr, TransitionType::Blind);
   const int chapterIndex = GameData::GetChapterByLevel(GameData::CurrentLevel)->id - 1;
   DialogManager::ShowDialog(DialogType::LevelListDialogB,
@@ -69,7 +67,6 @@ void GameHUD::OnLevelListClicked() {
 }
 
 void GameHUD::OnShopClicked() {
-  SoundHelper::Button();
   Open(DialogType::ShopDialog);
   SendAnalytics("coin_shop");
   RecordOnStory("Play_head_coins");
@@ -88,14 +85,12 @@ void GameHUD::OnHintClicked() {
 }
 
 void GameHUD::OnFreeCoinsClicked() {
-  SoundHelper::Button();
   HideFreeCoinsButton();
   Reg::EventDispatcher.DispatchEvent(AppEventType::ClickFreeHint);
   SendAnalytics("freecoins_side", "click");
 }
 
 void GameHUD::OnLuckySpinClicked() {
-  SoundHelper::Button();
   HideLuckySpinButton();
   Open(DialogType::LuckySpinDialog);
   SendAnalytics("luckyspin", "click");

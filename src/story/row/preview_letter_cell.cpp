@@ -1,7 +1,6 @@
 #include "story/row/preview_letter_cell.h"
 
 #include "commerce/rules/analytics.h"
-#include "frame/audio/sound_helper.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/reg.h"
 #include "home/notices/exp_tips.h"
@@ -64,7 +63,6 @@ void PreviewLetterCell::ShowExpPrice() {
 }
 
 void PreviewLetterCell::ClickSetExpBtn() {
-  SoundHelper::Button();
   if (!Reg::expConsumedDiamon && CurrencyManager::DiamondCount() >= kExplanationPrice) {
     CurrencyManager::SubDiamond(kExplanationPrice);
     Reg::expConsumedDiamon = true;

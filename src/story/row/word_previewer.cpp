@@ -2,6 +2,7 @@
 
 #include "commerce/rules/analytics.h"
 #include "frame/animations/diy_flash.h"
+#include "frame/audio/button_sounds.h"
 #include "frame/audio/sound_helper.h"
 #include "frame/reg.h"
 #include "story/row/hint_anim.h"
@@ -76,6 +77,7 @@ void WordPreviewer::SetInfo(LevelProgressRef info) {
     cell->SetLetterIndex(i);
     cell->SetLetter(allLetterInfos[i], true);
     cell->RegisterListener(this, [this, cell] { OnCellClicked(*cell); });
+    Quiet(cell->Find<Button>(""));
     cell->SetExp(progressInfo->exp, i == length - 1);
     letterCells.push_back(cell);
   }

@@ -3,6 +3,7 @@
 #include "commerce/rules/analytics.h"
 #include "commerce/rules/test_strategy.h"
 #include "commerce/rules/user_strategy.h"
+#include "frame/audio/button_sounds.h"
 #include "frame/reg.h"
 #include "story/rules/challenge_game_data.h"
 #include "story/rules/game_data.h"
@@ -34,7 +35,8 @@ void LetterBox::Created() {
   LetterFace::Created();
   body = Find("Body");
   bombFlag = Find("BombFlag");
-  clickButton = Find<Button>("");
+  // Its press effect sounds the press.
+  clickButton = Quiet(Find<Button>(""));
   clickButton->clicked.Add(this, &LetterBox::OnClicked);
   rotateAnim = Find<Animator>("Body");
   rotateAnim->finished.Add(this, [this](auto&&...) { OnRotateAnimComplete(); });

@@ -2,6 +2,7 @@
 
 #include "frame/audio/sound_helper.h"
 #include "liveops/toolkit/ope_dialog_controller.h"
+#include "wheel/dialogs/close_sound.h"
 
 namespace brisvane::Wheel {
 
@@ -67,7 +68,7 @@ void CheckLetterOpeDialog::SetContext(const OpeDialogContextRef& context) {
   } else {
     show.Join(ScaleTo(txtMessage, 0, kShrink)).Join(ScaleTo(countTxt, 0, kShrink));
   }
-  show.OnComplete([this] { Close(); }).Play(this);
+  show.OnComplete([this] { CloseWithSound(*this); }).Play(this);
 }
 
 void CheckLetterOpeDialog::Dispose() {
@@ -84,7 +85,7 @@ void WheelPauseOpeDialog::ShowDialog(Action onExitAction) {
 void WheelPauseOpeDialog::SetContext(const OpeDialogContextRef& context) {
   OpeDialogBaseOf::SetContext(context);
   if (selfContext->onExitAction) OnClick("LeaveButton", &WheelPauseOpeDialog::OnLeaveClickEvent);
-  for (const char* button : {"CloseButton", "StayButton"}) OnClick(button, [this] { Close(); });
+  for (const char* button : {"CloseButton", "StayButton"}) OnClick(button, [this] { CloseWithSound(*this); });
 }
 
 void MessageOpeDialog::ShowDialog(std::string message) {
@@ -96,7 +97,7 @@ void MessageOpeDialog::ShowDialog(std::string message) {
 void MessageOpeDialog::SetContext(const OpeDialogContextRef& context) {
   OpeDialogBaseOf::SetContext(context);
   Find<Text>("Message")->SetText(selfContext->message);
-  OnClick("OkButton", [this] { Close(); });
+  OnClick("OkButton", [this] { CloseWithSound(*this); });
 }
 
 REGISTER_COMPONENT(CheckLetterOpeDialog);

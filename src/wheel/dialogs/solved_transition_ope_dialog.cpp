@@ -9,6 +9,7 @@
 #include "liveops/toolkit/add_credits_action.h"
 #include "liveops/toolkit/ope_dialog_controller.h"
 #include "liveops/toolkit/ope_toasts.h"
+#include "wheel/dialogs/close_sound.h"
 #include "wheel/match/seats.h"
 #include "wheel/matchmaking/wheel_match_ope_dialog.h"
 
@@ -152,7 +153,7 @@ void SolvedTransitionOpeDialog::OnClickContinue() {
     return DialogManager::ShowDialog(DialogType::NoEnoughCoinDialog, DialogContext("wheel_finish"));
   if (!EngineUtil::CheckNetwork()) return NetworkErrorOpeDialog::ShowDialog(true);
   isContinue = true;
-  Close();
+  CloseWithSound(*this);
 }
 
 void SolvedTransitionOpeDialog::OnBackClick() {

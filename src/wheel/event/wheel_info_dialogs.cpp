@@ -11,6 +11,7 @@
 #include "liveops/toolkit/ope_dialog_controller.h"
 #include "liveops/toolkit/ope_toasts.h"
 #include "liveops/toolkit/web_image.h"
+#include "wheel/dialogs/close_sound.h"
 #include "wheel/matchmaking/wheel_match_ope_dialog.h"
 #include "wheel/mission/wheel_mission_progress.h"
 
@@ -38,7 +39,7 @@ void WheelLobbyDialog::SetContext(const OpeDialogContextRef& context) {
   ShowEvent();
   OnClick("CloseButton", [this] {
     SoundHelper::Button();
-    Close();
+    CloseWithSound(*this);
   });
   OnClick("PlayButton", &WheelLobbyDialog::OnPlayClick);
   OnClick("HelpButton", &WheelLobbyDialog::OnHelpClick);
@@ -113,7 +114,7 @@ void WheelHowToPlayOpeDialog::SetContext(const OpeDialogContextRef& /*context*/)
   for (const char* button : {"CloseButton", "OkButton"}) {
     OnClick(button, [this] {
       SoundHelper::Button();
-      Close();
+      CloseWithSound(*this);
     });
   }
 }

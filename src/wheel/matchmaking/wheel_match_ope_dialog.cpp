@@ -10,6 +10,7 @@
 #include "liveops/toolkit/add_credits_action.h"
 #include "liveops/toolkit/ope_dialog_controller.h"
 #include "liveops/toolkit/web_image.h"
+#include "wheel/dialogs/close_sound.h"
 #include "wheel/dialogs/match_dialogs.h"
 #include "wheel/match/wheel_game_controller_context.h"
 #include "wheel/rules/wheel_api.h"
@@ -184,7 +185,7 @@ void WheelMatchOpeDialog::OnClickCancel() {
 void WheelMatchOpeDialog::Leave() {
   seq.Kill();
   if (selfContext->IsBackHome) OpeReg::GameApi->GoHome("");
-  Close();
+  CloseWithSound(*this);
 }
 
 REGISTER_COMPONENT(WheelMatchOpeDialog);

@@ -1,6 +1,7 @@
 #include "play/sweep/dialog_openings.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "commerce/accounts/login_button.h"
 #include "commerce/offer/iap_guide.h"
@@ -15,6 +16,7 @@
 #include "home/chapters/transition_util.h"
 #include "home/drama/cut_scene_contexts.h"
 #include "home/feedback/prefer_dialog_context.h"
+#include "home/feedback/rate_us_dialog_context.h"
 #include "home/level/upgrade_dialog_context.h"
 #include "home/lucky_box/gift_remind_dialog_context.h"
 #include "home/lucky_spin/ad_reward_dialog_context.h"
@@ -28,6 +30,7 @@
 #include "liveops/bottles/message_dialogs.h"
 #include "liveops/rules/operation_event_manager.h"
 #include "liveops/rules/transfer_flow_ad_manager.h"
+#include "liveops/toolkit/ope_dialog_controller.h"
 #include "liveops/toolkit/ope_toasts.h"
 #include "story/guides/guide_dialog_contexts.h"
 #include "story/rules/debts.h"
@@ -48,6 +51,7 @@ constexpr int kCloudBombs = 3;
 constexpr int kSpinMultiplier = 3;
 constexpr int kLoginDay = 2;
 constexpr int kFirstBoost = 1;
+constexpr const char* kRateKey = "ask_to_rate";
 constexpr double kNoticeSettle = 0.6;
 // Until its buttons have come in.
 constexpr double kPageSettle = 4;
@@ -107,6 +111,9 @@ const DialogOpening kOpenings[] = {
        Show(DialogType::SelectProgressDialog,
             SelectProgressDialogContext(kCloudLevel, kCloudCoins, kCloudBombs, nullptr, nullptr));
      }},
+    {"RateUsDialog", "Home", [] { Show(DialogType::RateUsDialog, RateUsDialogContext(kRateKey)); }},
+    {"RateUsSubmitDialog", "Home",
+     [] { Show(DialogType::RateUsSubmitDialog, RateUsDialogContext(kRateKey)); }},
     {"VIPDailyRewardDialog", "Home",
      [] { Show(DialogType::VIPDailyRewardDialog, VIPDailyRewardDialogContext(kRewardCoins, kRewardHints)); }},
     {"AddDiamondsAnimate_2", "Synopsis",
@@ -176,5 +183,21 @@ constexpr std::string_view kReachedByPlay[] = {
 std::span<const DialogOpening> DialogOpenings() { return kOpenings; }
 
 bool IsReachedByPlay(std::string_view dialog) { return std::ranges::count(kReachedByPlay, dialog) > 0; }
+
+std::vector<std::string> DialogTemplates() {
+  std::vector<std::string> names;
+  for (const std::string& path : Content::List("Dialogs", ".json"))
+    names.push_back(std::filesystem::path(path).stem().string());
+  return names;
+}
+
+void OpenBare(const std::string& name) {
+  const auto typed = std::ranges::find(kDialogNames, name);
+  if (typed != std::end(kDialogNames)) {
+    DialogManager::ShowDialog(static_cast<DialogType>(typed - std::begin(kDialogNames)));
+  } else {
+    OpeDialogController::ShowDialog(name);
+  }
+}
 
 }  // namespace brisvane

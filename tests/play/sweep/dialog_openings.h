@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace brisvane {
 
@@ -20,5 +22,10 @@ std::span<const DialogOpening> DialogOpenings();
 // Dialogs that only play reaches: the sweep pictures them on its way through a tutorial, a battle
 // and a wheel match.
 bool IsReachedByPlay(std::string_view dialog);
+
+// The names of every dialog template.
+std::vector<std::string> DialogTemplates();
+// For a dialog that takes nothing from its callers: on the stack that knows its name.
+void OpenBare(const std::string& name);
 
 }  // namespace brisvane

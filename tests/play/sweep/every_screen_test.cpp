@@ -1,14 +1,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
-
 #include "driver/game_state.h"
 #include "frame/dialogs/dialog_manager.h"
 #include "frame/scenes/scene_navigator.h"
 #include "frame/storage/pref_keys.h"
 #include "liveops/rules/ope_reg.h"
-#include "liveops/toolkit/ope_dialog_controller.h"
 #include "play/sweep/dialog_openings.h"
 #include "support/play_test.h"
 #include "wheel/match/wheel_game_controller.h"
@@ -68,20 +65,11 @@ class EveryScreenTest : public PlayTest {
     }
     if (scene != "Home" || shotBare) return;
     shotBare = true;
-    for (const std::string& name : Templates()) {
+    for (const std::string& name : DialogTemplates()) {
       const auto opened = [&](const DialogOpening& opening) { return opening.dialog == name; };
       if (IsReachedByPlay(name) || std::ranges::any_of(DialogOpenings(), opened)) continue;
       ShotInCopy(
           name, [&name] { OpenBare(name); }, kSettle);
-    }
-  }
-
-  static void OpenBare(const std::string& name) {
-    const auto typed = std::ranges::find(kDialogNames, name);
-    if (typed != std::end(kDialogNames)) {
-      DialogManager::ShowDialog(static_cast<DialogType>(typed - std::begin(kDialogNames)));
-    } else {
-      OpeDialogController::ShowDialog(name);
     }
   }
 
@@ -111,13 +99,6 @@ class EveryScreenTest : public PlayTest {
     const std::vector<std::string> errors = Log::TakeErrors();
     for (const std::string& error : errors) std::cout << name << ": " << error << "\n";
     return errors.empty();
-  }
-
-  static std::vector<std::string> Templates() {
-    std::vector<std::string> names;
-    for (const std::string& path : Content::List("Dialogs", ".json"))
-      names.push_back(std::filesystem::path(path).stem().string());
-    return names;
   }
 
   void TutorialOnTheFirstLevel() {
@@ -210,7 +191,7 @@ TEST_F(EveryScreenTest, AtThreeShapes) {
   DialogManager::ShowToast("Email format is incorrect.");
   Wait(0.5);
   Shot("dialog_Toast_text");
-  for (const std::string& name : Templates())
+  for (const std::string& name : DialogTemplates())
     EXPECT_THAT(pictured, testing::Contains(name)) << "not pictured";
 }
 

@@ -313,6 +313,48 @@ TEST_F(WheelPlay, ARobotWhoseLetterCompletesThePhraseWins) {
   EXPECT_EQ(Match().roundIndex, 1) << "the player got no turn on a solved phrase";
 }
 
+TEST_F(WheelPlay, ItsDialogsCloseWithTheCloseSound) {
+  engine::SoundRecorder sounds;
+  const auto expectCloseSound = [&](std::string_view dialog, const std::function<void()>& close) {
+    sounds.Take();
+    close();
+    WaitUntil([dialog] { return !IsOpen(dialog); }, dialog);
+    EXPECT_EQ(std::ranges::count(sounds.Take(), "Sound/DialogHide"), 1) << dialog;
+  };
+  LaunchAtLevel(kFirstLevel);
+  SetCoins(kPurse);
+  Tap("WheelEventEntry");
+  Tap("WheelInfoDialog/HelpButton");
+  expectCloseSound("WheelHowToPlayDialog", [this] { Tap("WheelHowToPlayDialog/OkButton"); });
+  expectCloseSound("WheelInfoDialog", [this] { Tap("WheelInfoDialog/CloseButton"); });
+  Tap("WheelEventEntry");
+  Tap("WheelInfoDialog/PlayButton");
+  expectCloseSound("WheelMatchDialog", [this] { Tap("WheelMatchDialog/CancelButton"); });
+  expectCloseSound("WheelMatchDialog", [this] {
+    Tap("WheelInfoDialog/PlayButton");
+    Network::SetReachable(false);
+  });
+  Network::SetReachable(true);
+  expectCloseSound("MessageDialog", [this] { Tap("MessageDialog/OkButton"); });
+
+  Tap("WheelInfoDialog/PlayButton");
+  WaitForScene("WheelGame");
+  WaitForTurn();
+  Tap("VowelButton");
+  expectCloseSound("CheckLetterDialog", [this] {
+    Tap("Vowels/O");
+    WaitForDialog("CheckLetterDialog");
+  });
+  WaitForTurn();
+  Back();
+  expectCloseSound("WheelPauseDialog", [this] { Tap("WheelPauseDialog/StayButton"); });
+  WaitForTurn();
+  Solve();
+  Tap("ConstellationRewardDialog/ClaimButton");
+  Wait(4);
+  expectCloseSound("SolvedTransitionDialog", [this] { Tap("SolvedTransitionDialog/ContinueButton"); });
+}
+
 TEST_F(WheelPlay, PlayingAgainTakesTheFeeAndTheNetwork) {
   StartMatch();
   Solve();

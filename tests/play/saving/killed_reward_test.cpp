@@ -132,6 +132,29 @@ class KilledRewardTest : public BoardTest {
     if (!IsOpen("AddDiamondsAnimate_2")) throw std::runtime_error("the claim sent no coins flying");
   }
 
+  // From home, up to the end of the match.
+  void WinAWheelMatch() {
+    Tap("WheelEventEntry");
+    Tap("WheelInfoDialog/PlayButton");
+    WaitForScene("WheelGame");
+    WaitUntil([] { return CanTap("SolveButton"); }, "the player's turn", kMatchTime);
+    Tap("SolveButton");
+    for (const char letter : BoardState()["letters"].AsString()) Tap(fmt::format("Key{}", letter));
+    Tap("ConfirmButton");
+  }
+
+  // From home, up to the day's reward.
+  void WinTheChallengesDay() {
+    Tap("ChallengeButton");
+    Tap("DailyButton");
+    WaitForScene("DailyChallenge");
+    for (int level = 1; level <= ChallengeGameData::kLevelsPerDay; ++level) {
+      WinLevel();
+      WaitForDialog("ChallengeWinDialog");
+      Tap("ChallengeWinDialog/ContinueButton");
+    }
+  }
+
   // Two starts after the kill: the first pays what was owed, the second nothing more.
   void ExpectPaidOnceAfterTheKill(int killedWith, int reward) {
     Launch();
@@ -245,13 +268,7 @@ TEST_F(KilledRewardTest, AWheelPotAndStageWonBeforeTheGameIsKilledArePaidOnceOnT
     Prepare(kWheelLevel, moment.name);
     const int killedWith = CoinsWhenKilled([&] {
       Launch();
-      Tap("WheelEventEntry");
-      Tap("WheelInfoDialog/PlayButton");
-      WaitForScene("WheelGame");
-      WaitUntil([] { return CanTap("SolveButton"); }, "the player's turn", kMatchTime);
-      Tap("SolveButton");
-      for (const char letter : BoardState()["letters"].AsString()) Tap(fmt::format("Key{}", letter));
-      Tap("ConfirmButton");
+      WinAWheelMatch();
       GoOnTo("SolvedTransitionDialog", moment);
     });
 
@@ -274,13 +291,7 @@ TEST_F(KilledRewardTest, AWheelStageAndPotKilledBeforeEachSaveStepArePaidAtMostO
   KillAtEverySaveStep(
       kWheelLevel, "wheel pot",
       [this] {
-        Tap("WheelEventEntry");
-        Tap("WheelInfoDialog/PlayButton");
-        WaitForScene("WheelGame");
-        WaitUntil([] { return CanTap("SolveButton"); }, "the player's turn", kMatchTime);
-        Tap("SolveButton");
-        for (const char letter : BoardState()["letters"].AsString()) Tap(fmt::format("Key{}", letter));
-        Tap("ConfirmButton");
+        WinAWheelMatch();
         GoOnTo("SolvedTransitionDialog", kMoments[1]);
         Tap("ConstellationRewardDialog/ClaimButton");
         Wait(3);
@@ -302,14 +313,7 @@ TEST_F(KilledRewardTest, TheDailyChallengesRewardOnScreenWhenTheGameIsKilledIsPa
   const int killedWith = CoinsWhenKilled([this] {
     Launch();
     WaitForScene("Home");
-    Tap("ChallengeButton");
-    Tap("DailyButton");
-    WaitForScene("DailyChallenge");
-    for (int level = 1; level <= 3; ++level) {
-      WinLevel();
-      WaitForDialog("ChallengeWinDialog");
-      Tap("ChallengeWinDialog/ContinueButton");
-    }
+    WinTheChallengesDay();
     WaitForDialog("ChallengeRewardDialog");
   });
 
@@ -325,15 +329,7 @@ TEST_F(KilledRewardTest, TheDailyChallengesDayKilledBeforeEachSaveStepPaysEachWi
   KillAtEverySaveStep(
       kChallengeLevel, "challenge day",
       [this] {
-        Tap("ChallengeButton");
-        Tap("DailyButton");
-        WaitForScene("DailyChallenge");
-        for (int level = 1; level <= 3; ++level) {
-          WinLevel();
-          WaitForDialog("ChallengeWinDialog");
-          Wait(1);
-          Tap("ChallengeWinDialog/ContinueButton");
-        }
+        WinTheChallengesDay();
         WaitForDialog("ChallengeRewardDialog");
         Wait(3);
       },

@@ -21,7 +21,8 @@ class ChallengRewardArea final : public Component {
     ShowStreakCards(GetNode(), kStreakRewards, rewardData.progress);
     if (!streak) return;
     HeldReward& reward = *GetNode().Get<HeldReward>();
-    reward.Owe(kStreakRewards[streak - 1]);
+    // The dialog that shows the strip saves the count and its debt with the day's prize.
+    reward.OweUnsaved(kStreakRewards[streak - 1]);
     reward.PayLater(kPayDelay);
   }
 

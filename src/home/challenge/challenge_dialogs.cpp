@@ -8,6 +8,7 @@
 #include "home/notices/held_reward.h"
 #include "home/notices/swell.h"
 #include "story/rules/challenge_game_data.h"
+#include "story/rules/debts.h"
 
 namespace brisvane {
 namespace {
@@ -71,9 +72,6 @@ class ChallengeWinDialog final : public StoryIpadAdaptedOpeDialogBaseOf<Challeng
 };
 
 class ChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBase {
-  static constexpr int totalDay = 7;
-  static constexpr int kDayRewards[totalDay] = {60, 70, 80, 100, 140, 180, 240};
-
   DialogType GetDialogType() const override { return DialogType::ChallengeRewardDialog; }
 
   void Initialize(const DialogContextRef& context) override {
@@ -82,15 +80,24 @@ class ChallengeRewardDialog final : public StoryIpadAdaptedOpeDialogBase {
     OnClick("ContinueButton", &ChallengeRewardDialog::OnContinueClick);
     OnClick("ShopButton", &ChallengeRewardDialog::OnShopClick);
     ClaimDayReward();
+    // One save spends the day and the streak that the strip has counted, and owes both.
+    CPlayerPrefs::Save();
   }
 
   void ClaimDayReward() {
     const int day = ChallengeGameData::CurrentDay;
-    if (day < 1 || CPlayerPrefs::GetInt(PrefKeys::LAST_CLAIM_CHALLENGE_DAY, 0) >= day) return;
-    const int coins = kDayRewards[(day - 1) % totalDay];
-    CPlayerPrefs::SetInt(PrefKeys::LAST_CLAIM_CHALLENGE_DAY, day);
-    // In the save that spends the day.
-    OweAndPay(GetNode(), coins);
+    HeldReward& reward = *GetNode().Get<HeldReward>();
+    int coins = Debts::Owed(ChallengeGameData::DayDebt(day));
+    if (coins > 0) {
+      reward.Hold(ChallengeGameData::DayDebt(day));
+    } else {
+      // The last day's win has no next day to save: it is spent here.
+      if (day < 1 || CPlayerPrefs::GetInt(PrefKeys::LAST_CLAIM_CHALLENGE_DAY, 0) >= day) return;
+      coins = ChallengeGameData::DayPrize(day);
+      CPlayerPrefs::SetInt(PrefKeys::LAST_CLAIM_CHALLENGE_DAY, day);
+      reward.OweUnsaved(coins);
+    }
+    reward.PayLater(kPayDelay);
     Find<Text>("DayReward")
         ->SetText(fmt::format("Today's prize: <color=amber_dark>+{}</color> coins", coins));
   }

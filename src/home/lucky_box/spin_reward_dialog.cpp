@@ -47,8 +47,8 @@ class SpinRewardDialog final : public DialogBase {
     Spin();
     AppHintRewardAd::LevelClear.LoadAd();
     Reg::EventDispatcher.AddEventListener(AppEventType::LevelClearLoaded, HANDLER(OnVideoLoaded));
-    Reg::EventDispatcher.AddEventListener(AppEventType::LevelClearRewarded, HANDLER(OnVideoReward));
-    Reg::EventDispatcher.AddEventListener(AppEventType::LevelClearClosed, HANDLER(OnVideoClosed));
+    VideoReward::Listen(*this, AppEventType::LevelClearRewarded, AppEventType::LevelClearClosed,
+                        [this] { Spin(); });
   }
 
   void WillClose() override {
@@ -133,7 +133,6 @@ class SpinRewardDialog final : public DialogBase {
     const bool isReady = AppHintRewardAd::LevelClear.IsLoadedWhenShow();
     if (isReady) {
       items[spinTargetIndex]->StopBlinking();
-      isRewarded = false;
       VideoController::TryLookVideo(VideoController::levelClear);
     } else {
       DialogManager::ShowToast("Ads Not Ready!");
@@ -146,12 +145,6 @@ class SpinRewardDialog final : public DialogBase {
     if (!spinButton->GetNode().IsActive()) return;
     spinButton->ShowReady(true);
     Report("show_spin_again", "wait_loaded");
-  }
-
-  void OnVideoReward() { isRewarded = true; }
-
-  void OnVideoClosed() {
-    if (std::exchange(isRewarded, false)) Spin();
   }
 
   void OnSpinOkClicked() {
@@ -175,7 +168,6 @@ class SpinRewardDialog final : public DialogBase {
   int switchCount = 0;
   bool isSpinning = false;
   int spinTimes = 0;
-  bool isRewarded = false;
 };
 
 REGISTER_COMPONENT(SpinRewardDialog);

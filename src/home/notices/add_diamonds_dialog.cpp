@@ -61,11 +61,6 @@ void AddDiamondsDialog::WillClose() {
   coin->AddDiamond();
 }
 
-// Quitting, or opening just as a scene change has cleared the stack, never passes through WillClose.
-void AddDiamondsDialog::Destroyed() {
-  if (coin) coin->AddDiamond();
-}
-
 void AddDiamondsDialog::OnCloseClick() { Close(); }
 
 }  // namespace brisvane

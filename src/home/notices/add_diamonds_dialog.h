@@ -24,7 +24,6 @@ class AddDiamondsDialog : public DialogBaseOf<AddDiamondsDialogContext> {
 
  private:
   void WillClose() override;
-  void Destroyed() override;
   void OnCloseClick();
 
   Handle<AddDimondsAni> coin;

@@ -3,6 +3,7 @@
 #include "frame/audio/sound_helper.h"
 #include "frame/widgets/coin_canvas.h"
 #include "home/notices/add_diamonds_dialog_context.h"
+#include "home/notices/held_reward.h"
 #include "story/rules/debts.h"
 
 namespace brisvane {
@@ -32,7 +33,7 @@ void AddDimondsAni::Configure(const Json& settings) {
 
 void AddDimondsAni::Creat(std::string debt, const Action& callback, int showcount) {
   const int count = Debts::Owed(debt);
-  willAddDiamonds = std::move(debt);
+  HeldReward::Of(*this).Hold(std::move(debt));
   SoundHelper::PlaySound(SoundConstants::COINS_APPEAR);
   if (count < 1) return;
   if (showcount == AddDiamondsDialogContext::kThreePerCoin)
@@ -47,9 +48,7 @@ void AddDimondsAni::Creat(std::string debt, const Action& callback, int showcoun
   if (callback) callback();
 }
 
-void AddDimondsAni::AddDiamond() {
-  if (!willAddDiamonds.empty()) Debts::Pay(std::exchange(willAddDiamonds, {}));
-}
+void AddDimondsAni::AddDiamond() { HeldReward::Of(*this).Settle(); }
 
 void AddDimondsAni::Burst(float radius) {
   Random& random = Random::Cosmetic();

@@ -4,8 +4,8 @@
 
 namespace brisvane {
 
-// The point from which a reward's coins burst and then fly to the counter. It pays the debt that
-// they carry (see Debts).
+// The point from which a reward's coins burst and then fly to the counter. It holds the debt that
+// they carry (see HeldReward), paid as the first lands or as the point goes.
 class AddDimondsAni : public Component {
  public:
   void Creat(std::string debt, const Action& callback, int showcount);
@@ -24,7 +24,6 @@ class AddDimondsAni : public Component {
   float initDuration = 1;
   float moveDuration = 1;
   int InitCount = 10;
-  std::string willAddDiamonds;
 };
 
 }  // namespace brisvane

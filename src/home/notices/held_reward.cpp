@@ -15,8 +15,13 @@ HeldReward& HeldReward::Of(Component& screen) {
 
 void HeldReward::Owe(int coins) {
   if (coins <= 0) return;
-  debt.empty() ? void(debt = Debts::Owe("reward", coins)) : Debts::OweAs(debt, coins);
+  OweUnsaved(coins);
   CPlayerPrefs::Save();
+}
+
+void HeldReward::OweUnsaved(int coins) {
+  if (coins <= 0) return;
+  debt.empty() ? void(debt = Debts::Owe("reward", coins)) : Debts::OweAs(debt, coins);
 }
 
 void HeldReward::Hold(std::string owed) {

@@ -14,6 +14,8 @@ class HeldReward final : public Component {
 
   // Owes the coins, adding to what is held, and saves them with whatever else has changed.
   void Owe(int coins);
+  // The same, left for the save that uses the reward up, which the caller makes.
+  void OweUnsaved(int coins);
   // Takes over a debt that the save which used the reward up holds already. What was held before
   // is paid at once.
   void Hold(std::string debt);

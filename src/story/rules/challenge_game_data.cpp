@@ -1,6 +1,8 @@
 #include "story/rules/challenge_game_data.h"
 
+#include "frame/storage/pref_keys.h"
 #include "frame/time/time_util.h"
+#include "story/rules/debts.h"
 #include "story/rules/saved_progress.h"
 
 namespace brisvane {
@@ -69,10 +71,22 @@ void ChallengeGameData::OnWin(int day, int level) {
     CurrentDay = day + 1;
     CurrentLevel = 1;
     if (CurrentDay > days->NumDays) return;
+    // The save that moves on to the next day owes the prize too, so that a kill keeps both or neither.
+    if (CPlayerPrefs::GetInt(PrefKeys::LAST_CLAIM_CHALLENGE_DAY, 0) < CurrentDay) {
+      CPlayerPrefs::SetInt(PrefKeys::LAST_CLAIM_CHALLENGE_DAY, CurrentDay);
+      Debts::OweAs(DayDebt(CurrentDay), DayPrize(CurrentDay));
+    }
     StorePosition();
   }
   StartCurrentLevelAfresh();
 }
+
+int ChallengeGameData::DayPrize(int day) {
+  constexpr int kDayPrizes[] = {60, 70, 80, 100, 140, 180, 240};
+  return kDayPrizes[(std::max(day, 1) - 1) % std::size(kDayPrizes)];
+}
+
+std::string ChallengeGameData::DayDebt(int day) { return fmt::format("challenge_day_{}", day); }
 
 void ChallengeGameData::ResumeStoredPosition() {
   MoveTo(CPlayerPrefs::GetInt(PrefKeys::CHALLENGE_CURRENT_DAY, 1),

@@ -27,6 +27,9 @@ class ChallengeGameData {
   static void TryUpdateProgress();
   static void SaveProgress();
   static void OnWin(int day, int level);
+  // The prize of a won day, owed (see Debts) from the win that spends the day until its dialog pays it.
+  static int DayPrize(int day);
+  static std::string DayDebt(int day);
 
   // For every entry into the challenge: after the last day there is otherwise no level to play.
   static void ResumeStoredPosition();

@@ -24,6 +24,7 @@
 #include "liveops/rules/operation_event_manager.h"
 #include "liveops/rules/transfer_flow_ad_manager.h"
 #include "liveops/toolkit/add_credits_action.h"
+#include "story/rules/challenge_game_data.h"
 #include "story/rules/currency_manager.h"
 #include "story/rules/debts.h"
 #include "support/board_test.h"
@@ -39,6 +40,10 @@ constexpr int kChallengeLevel = 31;
 constexpr int kCoins = 500;
 constexpr int kLuckySpinCoins = 60;
 constexpr int kFirstChallengeWin = 4;
+constexpr int kFirstDayPrize = 60;
+constexpr int kFirstStreakPrize = 60;
+// The day's last win moves on to the next day, whose prize its reward pays.
+constexpr int kSecondDayPrize = 70;
 constexpr int kPigSavings = 1200;
 constexpr int kEventCoins = 150;
 // For a reward that a draw decides, the same in every copy.
@@ -127,6 +132,29 @@ class KilledRewardTest : public BoardTest {
     if (!IsOpen("AddDiamondsAnimate_2")) throw std::runtime_error("the claim sent no coins flying");
   }
 
+  // From home, up to the end of the match.
+  void WinAWheelMatch() {
+    Tap("WheelEventEntry");
+    Tap("WheelInfoDialog/PlayButton");
+    WaitForScene("WheelGame");
+    WaitUntil([] { return CanTap("SolveButton"); }, "the player's turn", kMatchTime);
+    Tap("SolveButton");
+    for (const char letter : BoardState()["letters"].AsString()) Tap(fmt::format("Key{}", letter));
+    Tap("ConfirmButton");
+  }
+
+  // From home, up to the day's reward.
+  void WinTheChallengesDay() {
+    Tap("ChallengeButton");
+    Tap("DailyButton");
+    WaitForScene("DailyChallenge");
+    for (int level = 1; level <= ChallengeGameData::kLevelsPerDay; ++level) {
+      WinLevel();
+      WaitForDialog("ChallengeWinDialog");
+      Tap("ChallengeWinDialog/ContinueButton");
+    }
+  }
+
   // Two starts after the kill: the first pays what was owed, the second nothing more.
   void ExpectPaidOnceAfterTheKill(int killedWith, int reward) {
     Launch();
@@ -143,6 +171,17 @@ class KilledRewardTest : public BoardTest {
   // `isSpent` says that what earned it is used up; a second start pays nothing more.
   void KillAtEverySaveStep(int level, std::string_view site, const std::function<void()>& stretch, int reward,
                            const std::function<bool()>& isSpent) {
+    KillAtEverySaveStep(level, site, stretch, std::vector{reward}, [&isSpent](size_t held) {
+      if (!isSpent) return;
+      EXPECT_EQ(isSpent(), held == 1) << "what earned it is spent exactly when it is paid";
+    });
+  }
+
+  // The same for a stretch that changes the coins by `rewards` one after another (a fee is one too):
+  // each next start holds those made before the kill, whole and in their order, and `expectSpent`
+  // checks what is used up against how many it holds.
+  void KillAtEverySaveStep(int level, std::string_view site, const std::function<void()>& stretch,
+                           std::vector<int> rewards, const std::function<void(size_t held)>& expectSpent) {
     Prepare(level, site);
     const std::string prepared = options.launch.dataDir;
     const auto copy = [this, &prepared](int run) {
@@ -156,8 +195,11 @@ class KilledRewardTest : public BoardTest {
     Wait(1);
     const int paid = Coins() - kCoins;
     Quit();
-    if (reward == kDrawn) reward = paid;
-    EXPECT_EQ(paid, reward) << "the whole stretch pays its reward";
+    if (rewards == std::vector{kDrawn}) rewards.front() = paid;
+    // What a start may hold: the rewards owed before the kill.
+    std::vector<int> owedSoFar{kCoins};
+    for (const int reward : rewards) owedSoFar.push_back(owedSoFar.back() + reward);
+    EXPECT_EQ(kCoins + paid, owedSoFar.back()) << "the whole stretch pays its rewards";
     EXPECT_GT(paid, 0);
     for (int fatal = 1; fatal <= steps; ++fatal) {
       SCOPED_TRACE(fmt::format("killed before save step {} of {}", fatal, steps));
@@ -166,10 +208,9 @@ class KilledRewardTest : public BoardTest {
       Launch();
       Wait(1);
       const int coins = Coins();
-      EXPECT_TRUE(coins == kCoins || coins == kCoins + reward) << coins;
-      if (isSpent) {
-        EXPECT_EQ(isSpent(), coins == kCoins + reward) << "what earned it is spent exactly when it is paid";
-      }
+      const auto held = std::ranges::find(owedSoFar, coins);
+      EXPECT_TRUE(held != owedSoFar.end()) << coins;
+      expectSpent(static_cast<size_t>(held - owedSoFar.begin()));
       Launch();
       Wait(1);
       EXPECT_EQ(Coins(), coins);
@@ -227,13 +268,7 @@ TEST_F(KilledRewardTest, AWheelPotAndStageWonBeforeTheGameIsKilledArePaidOnceOnT
     Prepare(kWheelLevel, moment.name);
     const int killedWith = CoinsWhenKilled([&] {
       Launch();
-      Tap("WheelEventEntry");
-      Tap("WheelInfoDialog/PlayButton");
-      WaitForScene("WheelGame");
-      WaitUntil([] { return CanTap("SolveButton"); }, "the player's turn", kMatchTime);
-      Tap("SolveButton");
-      for (const char letter : BoardState()["letters"].AsString()) Tap(fmt::format("Key{}", letter));
-      Tap("ConfirmButton");
+      WinAWheelMatch();
       GoOnTo("SolvedTransitionDialog", moment);
     });
 
@@ -246,6 +281,28 @@ TEST_F(KilledRewardTest, AWheelPotAndStageWonBeforeTheGameIsKilledArePaidOnceOnT
   }
 }
 
+// The fee is paid as the match starts; the pot is owed as the result opens, after the stage that
+// the match reached.
+TEST_F(KilledRewardTest, AWheelStageAndPotKilledBeforeEachSaveStepArePaidAtMostOnceAndInTurn) {
+  Prepare(kWheelLevel, "wheel stage");
+  Launch();
+  const int stageCoins = Wheel::WheelMissionManager::Instance().Mission->rewardCoins.front();
+  Quit();
+  KillAtEverySaveStep(
+      kWheelLevel, "wheel pot",
+      [this] {
+        WinAWheelMatch();
+        GoOnTo("SolvedTransitionDialog", kMoments[1]);
+        Tap("ConstellationRewardDialog/ClaimButton");
+        Wait(3);
+      },
+      {-Wheel::kEntryFee, stageCoins, Wheel::kPot},
+      [](size_t held) {
+        EXPECT_EQ(Wheel::WheelMissionManager::Instance().Mission->IsClaimStageReward(1), held >= 2)
+            << "the stage is spent exactly when it is paid";
+      });
+}
+
 // The third win of the day opens the day's reward, which pays the day's prize and the streak's.
 TEST_F(KilledRewardTest, TheDailyChallengesRewardOnScreenWhenTheGameIsKilledIsPaidOnceOnTheNextStart) {
   constexpr int kDay = 6;
@@ -256,14 +313,7 @@ TEST_F(KilledRewardTest, TheDailyChallengesRewardOnScreenWhenTheGameIsKilledIsPa
   const int killedWith = CoinsWhenKilled([this] {
     Launch();
     WaitForScene("Home");
-    Tap("ChallengeButton");
-    Tap("DailyButton");
-    WaitForScene("DailyChallenge");
-    for (int level = 1; level <= 3; ++level) {
-      WinLevel();
-      WaitForDialog("ChallengeWinDialog");
-      Tap("ChallengeWinDialog/ContinueButton");
-    }
+    WinTheChallengesDay();
     WaitForDialog("ChallengeRewardDialog");
   });
 
@@ -271,6 +321,23 @@ TEST_F(KilledRewardTest, TheDailyChallengesRewardOnScreenWhenTheGameIsKilledIsPa
   EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::LAST_CLAIM_CHALLENGE_DAY),
             CPlayerPrefs::GetInt(PrefKeys::CHALLENGE_CURRENT_DAY))
       << "the day is spent";
+}
+
+// Each win of the day pays its coins; the third spends the day and owes its prize in that save, and
+// the day's reward then counts the streak and pays both.
+TEST_F(KilledRewardTest, TheDailyChallengesDayKilledBeforeEachSaveStepPaysEachWinAndTheDayOnceAndInTurn) {
+  KillAtEverySaveStep(
+      kChallengeLevel, "challenge day",
+      [this] {
+        WinTheChallengesDay();
+        WaitForDialog("ChallengeRewardDialog");
+        Wait(3);
+      },
+      {4, 6, kSecondDayPrize, 10, kFirstStreakPrize},
+      [](size_t held) {
+        EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::CHALLENGE_CURRENT_DAY, 1) > 1, held >= 3)
+            << "the day is spent exactly when its prize is paid";
+      });
 }
 
 TEST_F(KilledRewardTest, AWatchedFreeCoinsVideoWhosePopUpIsOnScreenWhenTheGameIsKilledIsPaidOnce) {
@@ -357,6 +424,14 @@ const HeldRewardSite kHeldRewardSites[] = {
      },
      {1},
      kLuckySpinCoins},
+    {"the daily challenge's day and streak from their dialog to their flight",
+     [] { DialogManager::ShowDialog(DialogType::ChallengeRewardDialog, DialogContext("Home")); },
+     {0.2, 0.8},
+     kFirstDayPrize + kFirstStreakPrize,
+     [] {
+       return CPlayerPrefs::GetInt(PrefKeys::LAST_CLAIM_CHALLENGE_DAY) == ChallengeGameData::CurrentDay &&
+              CPlayerPrefs::HasKey(PrefKeys::LAST_CHALLENGE_WIN_TIME);
+     }},
     {"a challenge win's coins, before and while they fly",
      [] { DialogManager::ShowDialog(DialogType::ChallengeWinDialog, ChallengeWinDialogContext(1)); },
      {0.2, 0.8},

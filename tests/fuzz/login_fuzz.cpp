@@ -1,20 +1,11 @@
 // The server's answer to a login, and the user that it stores and reads back.
-#include "commerce/rules/login_helper.h"
-#include "support/fuzz_game.h"
-
-using brisvane::LoginHelper;
+#include "support/stored_user.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Prepare();
-  brisvane::LoginUserInfo sent{.Name = "Player_ABCDE"};
-  if (const auto user = LoginHelper::ReadLoginAnswer(fuzz::Text(data, size), sent)) {
-    LoginHelper::SaveUserInfo(*user);
-    fuzz::Relaunch();
-    // The stored user is the one key to the cloud save.
-    const auto stored = LoginHelper::GetLoginUserInfo();
-    if (!stored || stored->Id != user->Id) __builtin_trap();
-    LoginHelper::IsFormalLoggedIn();
-  }
+  const brisvane::LoginUserInfo sent{.Name = "Player_ABCDE"};
+  if (const auto user = brisvane::LoginHelper::ReadLoginAnswer(fuzz::Text(data, size), sent))
+    fuzz::StoreAndReadBack(*user);
   fuzz::Restart();
   return 0;
 }
